@@ -17,3 +17,11 @@ function(add_test_program name)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_MODE PRE_TEST
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
+
+# Components register themselves and nothing else may name them, so programs must link all of such a library.
+# <name>_objects is the target that compiles; <name> is the one to link.
+function(add_component_library name)
+  add_library(${name}_objects STATIC ${ARGN})
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_objects>")
+endfunction()

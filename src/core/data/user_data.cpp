@@ -1,0 +1,8 @@
+#include "core/data/user_data.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(UserData) {}
+
+}  // namespace game

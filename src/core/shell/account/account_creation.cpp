@@ -1,0 +1,8 @@
+#include "core/shell/account/account_creation.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(CreateScene) {}
+
+}  // namespace game

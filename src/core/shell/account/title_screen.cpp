@@ -1,0 +1,8 @@
+#include "core/shell/account/title_screen.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(IntroSc) {}
+
+}  // namespace game

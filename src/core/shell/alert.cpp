@@ -1,0 +1,8 @@
+#include "core/shell/alert.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(NoticeSc) {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "core/shell/loading_curtain.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(LodingCanvasSc) {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "core/shell/popups/notice_board.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(Popup_Notices) {}
+
+}  // namespace game

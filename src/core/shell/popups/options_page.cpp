@@ -1,0 +1,8 @@
+#include "core/shell/popups/options_page.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(Popup_Option) {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "core/shell/scene_data.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(SceneData) {}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/log.h"
+
+namespace engine {
+
+using platform::Color;
+using platform::kBlack;
+using platform::kGray;
+using platform::kTransparent;
+using platform::kWhite;
+using platform::logDebug;
+using platform::logError;
+using platform::logWarning;
+using platform::Rect;
+using platform::Vec2;
+
+/// Steps `value` towards `target` without ever passing it, however long the frame was.
+inline float moveTowards(float value, float target, float step) {
+  if (value < target) return value + step < target ? value + step : target;
+  return value - step > target ? value - step : target;
+}
+
+/// Clamps to 0..1; NaN gives 0.
+inline float saturate(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/resources/picture.h"
+#include "engine/transform.h"
+#include "platform/gpu.h"
+
+namespace engine {
+
+using platform::Blend;
+
+/// Collects shapes in an object's own units into as few draw calls as their order allows.
+class Painter {
+ public:
+  /// Where shapes go and how they are coloured; set by whoever walks the tree.
+  struct State {
+    Transform toScreen;
+    Color tint;
+    std::optional<Rect> clip;  ///< Screen pixels.
+  };
+  /// A part of a texture, as fractions from its top left corner.
+  static constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+  explicit Painter(platform::Gpu& gpu) : gpu_(gpu) {}
+
+  State state;
+
+  platform::Gpu& gpu() { return gpu_; }
+  /// Without a texture, a plain fill.
+  void quad(const platform::Texture* texture, const Rect& area, const Rect& uv, Color color,
+            Blend blend = Blend::kAlpha);
+  void picture(const Sprite& sprite, const Rect& area, Color color, Blend blend = Blend::kAlpha);
+  /// Triangles that share the first vertex.
+  void fan(const platform::Texture* texture, std::span<const platform::Vertex> vertices, Blend blend);
+  void flush();
+
+ private:
+  platform::Gpu& gpu_;
+  const platform::Texture* texture_ = nullptr;
+  Blend blend_ = Blend::kAlpha;
+  std::optional<Rect> clip_;
+  std::vector<platform::Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/resources/resources.h"
+#include "engine/scene/input.h"
+#include "engine/scene/object.h"
+
+namespace platform {
+class AudioOutput;
+class Device;
+class Fonts;
+class Gpu;
+class HttpClient;
+class Settings;
+class TextEntry;
+}  // namespace platform
+
+namespace engine {
+
+class Blueprints;
+class EventRouter;
+class Renderer;
+
+/// All that the engine takes from outside. A run with the same host, frame times and events repeats exactly.
+struct Host {
+  platform::Gpu& gpu;
+  platform::Fonts& fonts;
+  platform::TextEntry& textEntry;
+  platform::AudioOutput& audio;
+  platform::HttpClient& http;
+  platform::Settings& settings;
+  platform::Device& device;
+  std::filesystem::path resourceRoot;
+  std::uint32_t seed = 0;
+};
+
+/// The scene tree and the frame loop's order of work. There is one at a time; `world()` gives it.
+class World {
+ public:
+  static constexpr float kFixedStep = 0.02f;
+  static constexpr float kLongestFrame = 1.f / 3;
+
+  explicit World(Host host);
+  ~World();
+
+  /// Everything of a frame but the drawing. Throws `ContentError` when a scene file is broken.
+  void step(float frameTime);
+  /// Draws what the last step left; the caller presents it.
+  void draw();
+
+  const Host& host() const { return host_; }
+  Resources& resources() { return resources_; }
+  Input& input() { return input_; }
+  EventRouter& events() { return *events_; }
+  std::mt19937& random() { return random_; }
+  /// The length of the running frame, or of the fixed step while that runs.
+  float deltaTime() const { return deltaTime_; }
+  double time() const { return time_; }
+  int targetFrameRate = 60;
+
+  /// The nameless object above all roots.
+  Object& top() { return top_; }
+  /// The object of that name nearest to the roots, hidden or not, that `accept` agrees to.
+  Ref<Object> find(std::string_view name, bool (*accept)(const Object&) = nullptr) const;
+  /// The components of all shown objects, in tree order. `treeVersion` changes whenever they do.
+  const std::vector<Component*>& shownComponents();
+  std::uint64_t treeVersion() const { return treeVersion_; }
+
+  // Loads take effect at the start of the next frame.
+  void loadScene(std::string name) { pendingLoads_.push_back({std::move(name), false}); }
+  void loadSceneAdditive(std::string name) { pendingLoads_.push_back({std::move(name), true}); }
+  /// Destroys the scene's roots at once.
+  void unloadScene(std::string_view name);
+  /// Missing, after an error line, when the template is missing or broken.
+  Ref<Object> instantiate(std::string_view path, Object& parent);
+  /// Takes effect once the objects destroyed in this frame have let go of theirs.
+  void releaseUnusedResources() { releaseRequested_ = true; }
+
+ private:
+  friend class Component;
+  friend class Object;
+
+  struct PendingLoad {
+    std::string scene;
+    bool additive;
+  };
+  struct RunningRoutine {
+    std::shared_ptr<Component> owner;
+    Routine routine;
+    std::uint64_t lastRun;
+    bool ended = false;
+  };
+
+  void applyPendingLoads();
+  void runFixedSteps();
+  void dispatchInput();
+  void runStartHooks();
+  void runStep(void (Component::*step)(), bool Component::*wanted);
+  void runRoutines();
+  void resume(RunningRoutine& running);
+  void endRoutinesOf(const Component& owner);
+  void freeDestroyed();
+
+  Host host_;
+  Resources resources_;
+  std::unique_ptr<Blueprints> blueprints_;
+  std::unique_ptr<EventRouter> events_;
+  std::unique_ptr<Renderer> renderer_;
+  Input input_;
+  std::mt19937 random_;
+
+  Object top_{""};
+  std::string mainScene_;
+  std::vector<PendingLoad> pendingLoads_;
+  std::list<RunningRoutine> routines_;
+  std::vector<std::shared_ptr<void>> destroyed_;
+  bool releaseRequested_ = false;
+
+  std::uint64_t treeVersion_ = 1;
+  std::uint64_t listedVersion_ = 0;
+  std::vector<Component*> shown_;
+  std::vector<Component*> stepping_;  ///< Those of `shown_` that have a hook still to run, or a step.
+
+  std::uint64_t frame_ = 0;
+  double time_ = 0;
+  float deltaTime_ = 0;
+  float fixedBacklog_ = 0;
+};
+
+World& world();
+
+}  // namespace engine

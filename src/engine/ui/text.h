@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+/// UTF-8 text, wrapped by the Japanese line-break rules. It is laid out again only when something changes.
+class Text : public Graphic {
+ public:
+  enum class Align { kLeft, kCenter, kRight };
+  enum class VerticalAlign { kTop, kMiddle, kBottom };
+
+  Text();
+  ~Text() override;
+
+  float fontSize = 28;
+  float minFontSize = 20;  ///< A text too big for its rectangle shrinks, as far as this.
+  bool bold = false;
+  bool wrap = true;
+  Align align = Align::kCenter;
+  VerticalAlign valign = VerticalAlign::kMiddle;
+  float lineSpacing = 1.35f;  ///< In font sizes.
+  float outline = 0;
+  Color outlineColor = kBlack;
+
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  void setNumber(int number) { setText(std::to_string(number)); }
+  /// Whether it spills out of its rectangle even at the smallest size.
+  bool overflows();
+
+  void draw(Painter& painter, const Rect& rect) override;
+  Vec2 preferredSize() override;
+
+ private:
+  struct Layout;
+
+  std::string text_;
+  std::unique_ptr<Layout> layout_;
+};
+
+}  // namespace engine

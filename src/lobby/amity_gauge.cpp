@@ -1,0 +1,8 @@
+#include "lobby/amity_gauge.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(Amity) {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "lobby/cards/card_screen.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(Canvas_Card) {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "lobby/costumes/costume_screen.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(Canvas_Costume) {}
+
+}  // namespace game

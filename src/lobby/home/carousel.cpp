@@ -1,0 +1,8 @@
+#include "lobby/home/carousel.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(CharChangeSc) {}
+
+}  // namespace game

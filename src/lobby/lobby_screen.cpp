@@ -1,0 +1,8 @@
+#include "lobby/lobby_screen.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(MainCanvasSc) {}
+
+}  // namespace game

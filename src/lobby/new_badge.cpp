@@ -1,0 +1,8 @@
+#include "lobby/new_badge.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(CheckNew) {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "lobby/profile/character_profile_page.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(Popup_Infomation) {}
+
+}  // namespace game

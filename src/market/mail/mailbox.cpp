@@ -1,0 +1,8 @@
+#include "market/mail/mailbox.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(Mail) {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "market/shop/market_screen.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(Canvas_Market) {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "missions/battle/battle.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(BattleMode) {}
+
+}  // namespace game

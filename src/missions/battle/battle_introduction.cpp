@@ -1,0 +1,8 @@
+#include "missions/battle/battle_introduction.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(Explain) {}
+
+}  // namespace game

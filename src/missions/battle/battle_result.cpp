@@ -1,0 +1,8 @@
+#include "missions/battle/battle_result.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(BattleResult) {}
+
+}  // namespace game

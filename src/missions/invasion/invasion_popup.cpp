@@ -1,0 +1,8 @@
+#include "missions/invasion/invasion_popup.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(Popup_MonsterInvation) {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "missions/map/area_page.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(Popup_BattlePopup) {}
+
+}  // namespace game

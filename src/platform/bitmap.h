@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+/// RGBA bytes with straight alpha, top row first.
+struct Bitmap {
+  glm::ivec2 size{0};
+  std::vector<std::uint8_t> pixels;
+};
+
+/// Reads no more than the file's header.
+std::optional<glm::ivec2> readPngSize(const std::filesystem::path& file);
+std::optional<Bitmap> readPng(const std::filesystem::path& file);
+bool writePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+}  // namespace platform

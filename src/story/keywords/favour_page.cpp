@@ -1,0 +1,8 @@
+#include "story/keywords/favour_page.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(Popup_Favor) {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "story/keywords/keyword_talk.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(KeywordTalk) {}
+
+}  // namespace game

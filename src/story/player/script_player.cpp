@@ -1,0 +1,8 @@
+#include "story/player/script_player.h"
+
+namespace game {
+
+// PENDING
+COMPONENT(Story) {}
+
+}  // namespace game
