@@ -4,5 +4,7 @@ namespace game {
 
 // PENDING
 COMPONENT(Amity) {}
+void Amity::func(int) {}
+void showProgress(Image&, Text&, int, int) {}
 
 }  // namespace game

@@ -4,9 +4,24 @@
 
 namespace game {
 
-// PENDING
+class UserData;
+
+/// Fills a gauge and writes its truncated percentage. With nothing `needed`, as for a missing row, it is
+/// empty.
+void showProgress(Image& gauge, Text& percent, int amount, int needed);
+
+/// The lobby's gauge of the current home character's amity.
 class Amity : public Component {
  public:
+  /// By slot, or by character id from 100 on.
+  void func(int charidx);
+
+  Ref<Image> amityV;
+  Ref<Text> Leveltext, Percenttxt;
+  int nowchar = 0;  ///< The character id last shown.
+
+ private:
+  Found<UserData> userData{"UserData"};
 };
 
 }  // namespace game

@@ -4,5 +4,7 @@ namespace game {
 
 // PENDING
 COMPONENT(CheckNew) {}
+void CheckNew::OnNewCheck() {}
+void CheckNew::recvMail(const Request::CReqUserMail&) {}
 
 }  // namespace game
