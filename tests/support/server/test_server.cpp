@@ -1,0 +1,192 @@
+#include "support/server/test_server.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "server/starter.h"
+#include "server/store.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using server::Request;
+using server::Response;
+
+fs::path makeTemporaryDir() {
+  // Memory-backed where possible: creating a database waits for the disk several times.
+  const fs::path parent = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
+  std::string pattern = parent / "talvorine-server-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
+  return pattern;
+}
+
+}  // namespace
+
+struct TestServer::State {
+  struct Scripted {
+    Fault fault;
+    int times;
+  };
+
+  std::optional<Response> answer(const Request& request) {
+    const auto fault = receive(request);
+    if (!fault || fault->kind == Fault::Kind::Hold) return carryOut(request);
+    if (fault->kind == Fault::Kind::Refuse) return service->refuse(request, fault->code);
+    if (fault->kind == Fault::Kind::Reply) return Response{.status = fault->code, .body = fault->text};
+    return std::nullopt;
+  }
+
+  /// Records the request, takes its fault, and waits if that is a hold.
+  std::optional<Fault> receive(const Request& request) {
+    std::unique_lock lock(mutex);
+    requests.push_back(request);
+    auto& script = faults[request.path];
+    if (script.empty()) return std::nullopt;
+    const Fault fault = script.front().fault;
+    if (--script.front().times == 0) script.pop_front();
+    if (fault.kind == Fault::Kind::Hold && !stopping) {
+      ++held;
+      released.wait(lock, [this, before = releases] { return releases != before; });
+    }
+    return fault;
+  }
+
+  Response carryOut(const Request& request) {
+    Response response = service->handle(request);
+    if (response.headers.contains("Set-Cookie")) {
+      const std::scoped_lock lock(mutex);
+      deviceId = nlohmann::json::parse(response.body).at("device_uuid");
+    }
+    return response;
+  }
+
+  server::Account currentAccount() {
+    const std::scoped_lock lock(mutex);
+    auto account = store->findByDevice(deviceId);
+    if (!account) throw std::logic_error("no player has been created or has logged in");
+    return *account;
+  }
+
+  server::Options options;
+  std::atomic<server::Time> now{kStartTime};
+  int port = 0;
+  std::string url;
+  std::optional<server::Store> store;  ///< The test's own connection to the database.
+  std::optional<server::Service> service;
+  std::optional<server::HttpListener> listener;
+
+  std::mutex mutex;  ///< Guards everything below.
+  std::condition_variable released;
+  std::map<std::string, std::deque<Scripted>> faults;
+  std::vector<Request> requests;
+  std::string deviceId;
+  int held = 0;
+  int releases = 0;
+  bool stopping = false;
+};
+
+TestServer::TestServer(fs::path resourceDir, std::uint32_t seed) : state_(std::make_unique<State>()) {
+  state_->options = {std::move(resourceDir), makeTemporaryDir(), [this] { return now(); }, seed};
+  state_->store.emplace(state_->options.dataDir);
+  start();
+}
+
+TestServer::~TestServer() {
+  stop();
+  state_->store.reset();
+  fs::remove_all(state_->options.dataDir);
+}
+
+int TestServer::port() const { return state_->port; }
+
+std::string TestServer::url() const { return state_->url; }
+
+void TestServer::stop() {
+  {
+    const std::scoped_lock lock(state_->mutex);
+    state_->stopping = true;
+  }
+  release();
+  state_->listener.reset();
+  state_->stopping = false;
+}
+
+void TestServer::start() {
+  state_->service.emplace(state_->options);
+  state_->listener.emplace(state_->port, [this](const Request& request) { return state_->answer(request); });
+  state_->port = state_->listener->port();
+  state_->url = state_->listener->url();
+}
+
+void TestServer::restart() {
+  stop();
+  start();
+}
+
+server::Time TestServer::now() const { return state_->now; }
+
+void TestServer::setTime(server::Time time) { state_->now = time; }
+
+void TestServer::advance(std::chrono::seconds duration) { setTime(now() + duration); }
+
+void TestServer::fail(const std::string& path, Fault fault, int times) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->faults[path].push_back({std::move(fault), times});
+}
+
+void TestServer::clearFaults() {
+  const std::scoped_lock lock(state_->mutex);
+  state_->faults.clear();
+}
+
+int TestServer::heldCount() const {
+  const std::scoped_lock lock(state_->mutex);
+  return state_->held;
+}
+
+void TestServer::release() {
+  const std::scoped_lock lock(state_->mutex);
+  state_->held = 0;
+  ++state_->releases;
+  state_->released.notify_all();
+}
+
+std::vector<Request> TestServer::requests(const std::string& path) const {
+  const std::scoped_lock lock(state_->mutex);
+  auto found = state_->requests;
+  if (!path.empty()) std::erase_if(found, [&](const Request& request) { return request.path != path; });
+  return found;
+}
+
+void TestServer::clearRequests() {
+  const std::scoped_lock lock(state_->mutex);
+  state_->requests.clear();
+}
+
+std::string TestServer::createPlayer(const Edit& prepare) {
+  state_->carryOut({.path = "/user/devicelogin", .form = {{"device_uuid", ""}, {"device_token", ""}}});
+  editPlayer([&](server::Player& player) {
+    player.name = "ツムギ";
+    player.stories[server::starter::kFirstStory] = server::StoryState::Read;
+    player.nextInvasion = server::Time::max();
+    if (prepare) prepare(player);
+  });
+  return state_->currentAccount().deviceId;
+}
+
+server::Player TestServer::player() const { return state_->currentAccount().player; }
+
+void TestServer::editPlayer(const Edit& edit) {
+  state_->store->transact([&] {
+    auto account = state_->currentAccount();
+    account.player.aetherStepStart = now();  // Or time already past would refill the aether a test sets.
+    edit(account.player);
+    state_->store->save(account);
+  });
+}
+
+}  // namespace test
