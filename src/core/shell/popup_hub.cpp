@@ -5,4 +5,7 @@ namespace game {
 // PENDING
 COMPONENT(PopupManager) {}
 
+// PENDING
+void PopupManager::Func_Alt(const std::string&, int) {}
+
 }  // namespace game

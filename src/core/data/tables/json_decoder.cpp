@@ -76,8 +76,8 @@ class Reader {
   }
 
   error_code readMember(json::value& value, const Shape::Field& field, void* record) {
-    const std::string_view token = value.raw_json_token();
-    if (token.starts_with("null")) return SUCCESS;
+    bool isNull = false;
+    if (const auto error = value.is_null().get(isNull); error || isNull) return error;
     void* target = static_cast<char*>(record) + field.offset;
     // Nearly every member is an int: spare it the recursive call.
     if (field.shape->kind == Shape::Kind::Int) return readInt(value, *static_cast<int*>(target));

@@ -62,11 +62,15 @@ struct FieldCollector {
 
 /// A record declares its fields with FIELDS, and inherits those of the type that it calls `Base`.
 template <class Record>
+void collectFields(const Record& sample, const FieldCollector& collect) {
+  if constexpr (requires { typename Record::Base; }) collectFields<typename Record::Base>(sample, collect);
+  Record::eachField(sample, collect);
+}
+
+template <class Record>
 Shape describe(const Record& sample) {
   Shape shape{Shape::Kind::Record};
-  const FieldCollector collect{&sample, shape.fields};
-  if constexpr (requires { typename Record::Base; }) Record::Base::eachField(sample, collect);
-  Record::eachField(sample, collect);
+  collectFields(sample, {&sample, shape.fields});
   return shape;
 }
 

@@ -1,0 +1,80 @@
+#include "core/data/user_data.h"
+
+namespace game {
+
+using namespace Request;
+
+void UserData::copyStatus(const Data::UserInfo& status, SkipTickets skip) {
+  setaetherRegentAmt(status.aetherRegentAmt);
+  setaetherRegentTime(status.aetherRegentTime);
+  setaetherRemainTime(status.aetherRemainTime);
+  setUserexp(status.exp);
+  setmaxaether(status.maxaether);
+  setUsermp(status.mp);
+  Set_Gold(status.gold);
+  Set_thir(status.ther);
+  Set_ethir(status.curaether);
+  Set_UserLevel(status.level);
+  Set_UserNick(status.name);
+  if (skip == SkipTickets::kCopy) setSkipCoupon(status.skip);
+}
+
+void UserData::copyStatus(const One<Data::UserInfo>& status, SkipTickets skip) {
+  if (status) copyStatus(*status, skip);
+}
+
+void UserData::copyStatus(const List<Data::UserInfo>& list, SkipTickets skip) {
+  for (const auto& status : list) copyStatus(status, skip);
+}
+
+void UserData::copyCards(const List<Data::UserCard>& cards, CardCopy extent) {
+  for (const auto& card : cards) {
+    if (extent >= CardCopy::kAlsoOwned) Set_Cardget(card.cardidx, true);
+    if (extent >= CardCopy::kAlsoCopyNumber) Set_Carddefidx(card.cardidx, card.idx);
+    Set_CardCount(card.cardidx, card.cardcount);
+    Set_CardLevel(card.cardidx, card.cardlevel);
+  }
+}
+
+void UserData::copyAlbum(const List<Data::UserAlbum>& entries) {
+  enum OpenFlag { kLocked, kNew, kSeen };
+  for (std::size_t i = 0; i < std::min(entries.size(), userData_Album.idx.size()); ++i) {
+    const int flag = entries[i].openflag;
+    if (flag < kLocked || flag > kSeen) continue;
+    userData_Album.CardGet[i] = flag != kLocked;
+    userData_Album.CardNew[i] = flag == kNew;
+  }
+}
+
+void UserData::copyCostumes(const List<Data::UserCostume>& costumes) {
+  for (const auto& costume : costumes) {
+    for (UserData_Costume& slot : List_UserData_Costume) {
+      for (std::size_t i = 0; i < slot.idx.size(); ++i) {
+        if (slot.idx[i] != costume.costumeidx) continue;
+        logDebug("List_UserData_Costume idx : {} , costumeidx : {}", slot.idx[i], costume.costumeidx);
+        slot.slotGet[i] = true;
+        slot.slotEquip[i] = costume.equipstate == 1;
+        slot.amount[i] = costume.amount;
+      }
+    }
+  }
+}
+
+void UserData::copyAmity(const Data::UserCharacter& character) {
+  setCharExp(character.character_id, character.amity_amt);
+  Set_Charlevel(character.character_id, character.amity_lv);
+}
+
+bool UserData::copyClock(const CReqServerTime& time) {
+  if (!makeDateTime(time.year, time.month, time.day, time.hour, time.minute, time.second)) return false;
+  Set_Week(time.weekday_code);
+  Set_Time(time.hour);
+  Set_Mon(time.month);
+  Set_Year(time.year);
+  Set_Day(time.day);
+  Set_Min(time.minute);
+  Set_Sec(time.second);
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,192 @@
+#include "core/net/gateway.h"
+
+#include "core/net/credentials.h"
+#include "core/net/server_alerts.h"
+#include "platform/device.h"
+#include "platform/http.h"
+
+namespace game {
+namespace {
+
+constexpr int kStatusOk = 200;
+constexpr int kRetries = 10;
+constexpr int kPingTimeout = 1;
+constexpr float kPingInterval = 100;
+
+const Request::LoginReply* asLogin(const std::any& reply) {
+  if (const auto* login = std::any_cast<Request::CReqDeviceLogin>(&reply)) return login;
+  return std::any_cast<Request::CReqUserSnsLogin>(&reply);
+}
+
+void reportLevel(const Request::List<Request::Data::UserInfo>& status) {
+  if (!status.empty()) device().advertising().setUserLevel(status.front().level);
+}
+
+void reportLevel(const Request::One<Request::Data::UserInfo>& status) {
+  if (status) device().advertising().setUserLevel(status->level);
+}
+
+/// Tells the advertising SDK the user level, if `reply` is one of the `Replies`.
+template <class... Replies>
+void reportLevelOf(const std::any& reply) {
+  const auto report = [](const auto* record) {
+    if (record) reportLevel(record->userinfo);
+  };
+  (report(std::any_cast<Replies>(&reply)), ...);
+}
+
+}  // namespace
+
+Ref<NetworkManager> NetworkManager::instance;
+
+COMPONENT(NetworkManager) {}
+COMPONENT(NetWorkSc) {}
+
+void NetworkManager::onCreate() {
+  if (instance) return object().destroy();
+  instance = this;
+  object().surviveSceneLoads();
+  mServerUrl = device().build.serverUrl;
+  InitNetworkManager();
+  if (!device().advertising().connected()) device().advertising().connect();
+}
+
+void NetworkManager::InitNetworkManager() {
+  unique_uuid.clear();
+  cookie.clear();
+  language_code = "ja";
+}
+
+void NetworkManager::onFixedStep() {
+  if (firstConnection && !mlistMsg.empty()) {
+    inFlight_.splice(inFlight_.begin(), mlistMsg, mlistMsg.begin());
+    attempt(inFlight_.begin(), 1);
+  }
+  ping -= deltaTime();
+  if (ping <= 0) {
+    ping = kPingInterval;
+    startPing();
+  }
+  advanceClock();
+}
+
+void NetworkManager::post(const std::string& path, const Message::Form& form, int timeout,
+                          ResponseHandler handler) {
+  platform::HttpPost exchange{
+      .url = mServerUrl + path,
+      .headers = {{"Software", "Talvorine"},
+                  {"os", device().operatingSystem()},
+                  {"version", device().version()},
+                  {"language_code", language_code}},
+      .timeout = std::chrono::seconds(timeout),
+  };
+  if (!unique_uuid.empty()) exchange.headers.emplace_back("unique_uuid", unique_uuid);
+  if (!cookie.empty()) exchange.headers.emplace_back("Cookie", "session=" + cookie);
+  for (const auto& [name, value] : form) exchange.form.emplace_back(name, value);
+
+  world().host().http.post(exchange, [self = Ref(this), handler](const platform::HttpResponse& response) {
+    if (self) guarded(*self, [&] { handler(response); });
+  });
+}
+
+// Requests
+
+void NetworkManager::attempt(InFlight outgoing, int count) {
+  post(outgoing->request.getPath(), outgoing->form, outgoing->request.getTimeout(),
+       [=, this](const auto& response) { finishAttempt(outgoing, count, response); });
+}
+
+void NetworkManager::finishAttempt(InFlight outgoing, int count, const platform::HttpResponse& response) {
+  const bool answered = response.status == kStatusOk && !response.networkError;
+  const bool turnedAway = isAlertStatus(response.status);
+  if (!answered && !turnedAway && count <= kRetries) return attempt(outgoing, count + 1);
+
+  const Message::CFlag request = std::move(outgoing->request);
+  inFlight_.erase(outgoing);
+  if (answered) {
+    cookie = response.header("SET-COOKIE").value_or(cookie);
+    OnRequestMessage(request, response.body);
+  } else if (turnedAway) {
+    raiseStatusAlert(response.status);
+  } else {
+    OnError(response.error.empty() ? fmt::format("HTTP status {}", response.status) : response.error);
+    reportLostReply(request);
+  }
+}
+
+void NetworkManager::OnRequestMessage(const Message::CFlag& msg, const std::string& result) {
+  logDebug("{}", maskCredentials(result));
+  if (!msg.getTarget()) return;
+
+  std::any reply;
+  if (const auto error = msg.decode(result, reply)) {
+    logError("The reply to {} was rejected: {}", msg.getPath(), *error);
+    return reportLostReply(msg);
+  }
+  noteReply(reply);
+  guarded(*msg.getTarget(), [&] { msg.getTarget()->invoke(msg.getMethod(), reply); });
+}
+
+void NetworkManager::noteReply(const std::any& reply) {
+  // A refused login names nobody, and must not cost a running session its identity.
+  if (const auto* login = asLogin(reply); login && !login->unique_uuid.empty()) {
+    unique_uuid = login->unique_uuid;
+    device().advertising().setUserId(login->user_id);
+  }
+  using namespace Request;
+  reportLevelOf<CReqDeviceLogin, CReqUserSnsLogin, CReqUserStoryReadComplete, CReqUserRewardMonsterInvasion,
+                CReqUserPossessEpisodeComplete, CReqUserMapPlayComplate, CReqUserMapPlayFailed,
+                CReqUserMapSkipPlay>(reply);
+}
+
+void NetworkManager::OnError(std::string_view msg) { logError("Network Manager Error : {}", msg); }
+
+void NetworkManager::reportLostReply(const Message::CFlag& msg) {
+  if (msg.playerWaits && !connectionAlert_) connectionAlert_ = raiseConnectionAlert();
+}
+
+// The clock
+
+void NetworkManager::startPing() {
+  const double now = world().time();
+  logDebug("Start Ping Message : {}", now);
+  logDebug("Version : {}", device().version());
+  post(Message::CServerTime().getPath(), {}, kPingTimeout,
+       [=, this](const auto& response) { finishPing(now, response); });
+}
+
+void NetworkManager::finishPing(double startTime, const platform::HttpResponse& response) {
+  if (response.status == kStatusMaintenance) return raiseStatusAlert(response.status);
+
+  const double now = world().time();
+  Request::CReqServerTime time;
+  if (response.status != kStatusOk || JsonDecoder().decode(response.body, time).has_value()) {
+    ping = 0;
+    ++pingFailedCount;
+    return logDebug("Failed Ping Message Timeout {}, {}, Count {}", now, now - startTime, pingFailedCount);
+  }
+  year = time.year;
+  month = time.month;
+  day = time.day;
+  hour = time.hour;
+  minute = time.minute;
+  second = static_cast<float>(time.second);
+  weekday_code = time.weekday_code;
+  weekday_name = time.weekday_name;
+  logDebug("End Ping Message Success : {}, {}", now, now - startTime);
+  firstConnection = true;
+}
+
+void NetworkManager::advanceClock() {
+  // Counts up, and is true when `value` wraps round. It compares first: the server may have sent any number.
+  const auto carries = [](int& value, int last) {
+    value = value < last ? value + 1 : 0;
+    return value == 0;
+  };
+  second += deltaTime();
+  if (second < 60) return;
+  second -= 60;
+  if (carries(minute, 59) && carries(hour, 23)) ping = 0;
+}
+
+}  // namespace game
