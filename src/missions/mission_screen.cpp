@@ -10,4 +10,8 @@ void Canvas_Mission::setOpenlock(int) {}
 void Canvas_Mission::setOpenNew(int) {}
 void Canvas_Mission::setNewClear(int) {}
 
+void Canvas_Mission::clearData() {}                   // PENDING
+void Canvas_Mission::Set_Battle() {}                  // PENDING
+void Canvas_Mission::setBattleMode(int, int, int) {}  // PENDING
+
 }  // namespace game

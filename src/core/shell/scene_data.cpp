@@ -6,7 +6,11 @@ namespace game {
 COMPONENT(SceneData) {}
 
 // PENDING
-void SceneData::Set_UserData(Ref<UserData>) {}
 void SceneData::Load_Scene_MainRes() {}
 
+}  // namespace game
+
+namespace game {
+void SceneData::onCreate() {}
+void SceneData::onFrame() {}
 }  // namespace game

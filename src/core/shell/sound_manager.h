@@ -4,9 +4,38 @@
 
 namespace game {
 
-// PENDING
+// The settings that hold the three volumes, each from 0 to 1.
+inline constexpr const char* kMusicVolumeKey = "BGMvolume";
+inline constexpr const char* kEffectVolumeKey = "SFXvolume";
+inline constexpr const char* kVoiceVolumeKey = "Voicevolume";
+
+/// Plays all that the player hears, on three channels: music, effects and voices. An empty name is silence.
 class SoundManager : public Component {
  public:
+  void BgChange(std::string_view name);
+  void SFXChange(std::string_view name);
+  void CharChange(std::string_view name);
+
+  /// Ducks the music to half its volume; `BgUpFunc` lets it rise again.
+  void BgDown20();
+  void BgUpFunc() { upFunc = true; }
+
+  /// Runs `action` with effects muted: for a button press that the code makes in the player's place.
+  template <class Action>
+  void withoutEffects(Action action) {
+    loading = true;
+    action();
+    loading = false;
+  }
+
+  Ref<AudioSource> BgSpeaker, CharSpeaker, SFX;
+  bool loading = false;  ///< While set, effects are dropped.
+  float BGvolume = 0;    ///< The music's volume before the last duck.
+  bool upFunc = false;
+
+ private:
+  void onCreate() override;
+  void onFrame() override;
 };
 
 }  // namespace game

@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Canvas_Album) {}
 
+void Canvas_Album::delData() {}  // PENDING
+
 }  // namespace game

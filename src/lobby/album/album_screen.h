@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class Canvas_Album : public Component {
  public:
+  void delData();
 };
 
 }  // namespace game

@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_Cardup) {}
 
+void Popup_Cardup::setCardData(int, int) {}  // PENDING
+
 }  // namespace game

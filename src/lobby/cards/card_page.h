@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class Popup_Cardup : public Component {
  public:
+  void setCardData(int type, int cardnumber);
 };
 
 }  // namespace game

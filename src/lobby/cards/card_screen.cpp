@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Canvas_Card) {}
 
+void Canvas_Card::clearData() {}  // PENDING
+
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class Canvas_Card : public Component {
  public:
+  void clearData();
 };
 
 }  // namespace game

@@ -5,4 +5,7 @@ namespace game {
 // PENDING
 COMPONENT(Popup_Costume_PreFab) {}
 
+void Popup_Costume_PreFab::Costume_PreFab_ButtonSet(const Image&, bool, int, int, int, bool, int, int) {
+}  // PENDING
+
 }  // namespace game

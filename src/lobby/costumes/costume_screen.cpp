@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Canvas_Costume) {}
 
+void Canvas_Costume::clearData() {}  // PENDING
+
 }  // namespace game

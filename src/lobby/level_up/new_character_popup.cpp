@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_CharOpen) {}
 
+void Popup_CharOpen::setNewChar(int) {}  // PENDING
+
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class Popup_CharOpen : public Component {
  public:
+  void setNewChar(int charnum);
 };
 
 }  // namespace game

@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_Infomation) {}
 
+void Popup_Infomation::setclickData() {}  // PENDING
+
 }  // namespace game

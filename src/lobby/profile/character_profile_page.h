@@ -7,6 +7,9 @@ namespace game {
 // PENDING
 class Popup_Infomation : public Component {
  public:
+  void setclickData();
+
+  int nowchar = 0;
 };
 
 }  // namespace game

@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_UserInfo) {}
 
+void Popup_UserInfo::setUserInfo() {}  // PENDING
+
 }  // namespace game

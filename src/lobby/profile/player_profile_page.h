@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class Popup_UserInfo : public Component {
  public:
+  void setUserInfo();
 };
 
 }  // namespace game

@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_Coupon) {}
 
+void Popup_Coupon::setData() {}  // PENDING
+
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class Popup_Coupon : public Component {
  public:
+  void setData();
 };
 
 }  // namespace game

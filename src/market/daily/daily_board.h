@@ -4,9 +4,16 @@
 
 namespace game {
 
+namespace Request {
+struct CReqDailyList;
+}
+
 // PENDING
 class Daily : public Component {
  public:
+  void setDailyData(const Request::CReqDailyList& Dailydata);
+  void OnDaily();
+  void ClearList();
 };
 
 }  // namespace game

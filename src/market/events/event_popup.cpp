@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_Events) {}
 
+void Popup_Events::EventButtonSet(const Request::CReqSpecialEventList&) {}  // PENDING
+
 }  // namespace game

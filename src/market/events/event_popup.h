@@ -4,9 +4,14 @@
 
 namespace game {
 
+namespace Request {
+struct CReqSpecialEventList;
+}
+
 // PENDING
 class Popup_Events : public Component {
  public:
+  void EventButtonSet(const Request::CReqSpecialEventList& data);
 };
 
 }  // namespace game

@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Mail) {}
 
+void Mail::setData(const Request::CReqUserMail&) {}  // PENDING
+
 }  // namespace game

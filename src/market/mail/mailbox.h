@@ -4,9 +4,14 @@
 
 namespace game {
 
+namespace Request {
+struct CReqUserMail;
+}
+
 // PENDING
 class Mail : public Component {
  public:
+  void setData(const Request::CReqUserMail& data);
 };
 
 }  // namespace game

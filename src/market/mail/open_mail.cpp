@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(ReadMail) {}
 
+void ReadMail::Exitfunc() {}  // PENDING
+
 }  // namespace game

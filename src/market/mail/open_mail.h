@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class ReadMail : public Component {
  public:
+  void Exitfunc();
 };
 
 }  // namespace game

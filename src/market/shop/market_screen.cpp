@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Canvas_Market) {}
 
+void Canvas_Market::clearData() {}  // PENDING
+
 }  // namespace game

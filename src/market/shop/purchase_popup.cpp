@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_Market) {}
 
+void Popup_Market::Buygoods(int, int, int) {}  // PENDING
+
 }  // namespace game

@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_BattleEndPopup) {}
 
+void Popup_BattleEndPopup::setBattleEnd(bool, int, LodingCanvasSc&, BattleMode&, int) {}  // PENDING
+
 }  // namespace game

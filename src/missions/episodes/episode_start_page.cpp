@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_Mission) {}
 
+void Popup_Mission::setMission(int) {}  // PENDING
+
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class Popup_Mission : public Component {
  public:
+  void setMission(int Missionidx);
 };
 
 }  // namespace game

@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Poup_MissionPage) {}
 
+void Poup_MissionPage::setMissionPage(int, int, int) {}  // PENDING
+
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class Poup_MissionPage : public Component {
  public:
+  void setMissionPage(int idx, int RemainTime, int charnum);
 };
 
 }  // namespace game

@@ -5,4 +5,7 @@ namespace game {
 // PENDING
 COMPONENT(Popup_MonsterInvation) {}
 
+void Popup_MonsterInvation::Set_MonsterInvations(int, int, int, int, const std::string&, int, int) {
+}  // PENDING
+
 }  // namespace game

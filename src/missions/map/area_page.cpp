@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_BattlePopup) {}
 
+void Popup_BattlePopup::setBattelPopup(int) {}  // PENDING
+
 }  // namespace game

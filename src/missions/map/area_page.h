@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class Popup_BattlePopup : public Component {
  public:
+  void setBattelPopup(int area);
 };
 
 }  // namespace game

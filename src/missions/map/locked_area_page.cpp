@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_BattlePopupLocked) {}
 
+void Popup_BattlePopupLocked::setlockedpopup(int, Popup_L&) {}  // PENDING
+
 }  // namespace game

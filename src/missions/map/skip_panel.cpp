@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_BattleSkip) {}
 
+void Popup_BattleSkip::rewardOn() {}  // PENDING
+
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class Popup_BattleSkip : public Component {
  public:
+  void rewardOn();
 };
 
 }  // namespace game

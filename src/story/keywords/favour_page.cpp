@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_Favor) {}
 
+void Popup_Favor::RequestKeyword(Popup_L&) {}  // PENDING
+
 }  // namespace game

@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Canvas_Story) {}
 
+void Canvas_Story::clearData() {}  // PENDING
+
 }  // namespace game

@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Story) {}
 
+void Story::Ready(int, int, int, int) {}  // PENDING
+
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class Story : public Component {
  public:
+  void Ready(int Storyidx, int storytype, int nextidx, int nextstring);
 };
 
 }  // namespace game

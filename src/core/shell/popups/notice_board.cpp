@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_Notices) {}
 
+void Popup_Notices::NoticeButtonSet() {}  // PENDING
+
 }  // namespace game

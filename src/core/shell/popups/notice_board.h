@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class Popup_Notices : public Component {
  public:
+  void NoticeButtonSet();
 };
 
 }  // namespace game

@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_Option) {}
 
+void Popup_Option::setOption() {}  // PENDING
+
 }  // namespace game

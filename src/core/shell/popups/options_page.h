@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class Popup_Option : public Component {
  public:
+  void setOption();
 };
 
 }  // namespace game

@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(TutorialSc) {}
 
+void TutorialSc::setTutorial(int) {}  // PENDING
+
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class TutorialSc : public Component {
  public:
+  void setTutorial(int type);
 };
 
 }  // namespace game

@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(Popup_Reward) {}
 
+void Popup_Reward::Set_Reward(const LevelupRewardData&) {}  // PENDING
+
 }  // namespace game

@@ -4,9 +4,12 @@
 
 namespace game {
 
+struct LevelupRewardData;
+
 // PENDING
 class Popup_Reward : public Component {
  public:
+  void Set_Reward(const LevelupRewardData& data);
 };
 
 }  // namespace game
