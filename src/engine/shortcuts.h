@@ -34,7 +34,9 @@ inline void loadSceneInBackground(std::string name) { loadScene(std::move(name))
 inline void unloadScene(std::string_view name) { world().unloadScene(name); }
 inline void releaseUnusedResources() { world().releaseUnusedResources(); }
 
-inline Ref<Object> instantiate(std::string_view path, Object& parent) { return world().instantiate(path, parent); }
+inline Ref<Object> instantiate(std::string_view path, Object& parent) {
+  return world().instantiate(path, parent);
+}
 
 /// Instantiates a template and gives the `T` on its root.
 template <class T>
@@ -43,12 +45,13 @@ Ref<T> instantiate(std::string_view path, Object& parent) {
   return instance ? instance->get<T>() : nullptr;
 }
 
-inline Ref<Object> findObject(std::string_view name) { return world().find(name); }
+inline Ref<Object> findObject(std::string_view name) { return world().top().descendant(name); }
 
 /// The `T` on the object of that name.
 template <class T>
 Ref<T> findComponent(std::string_view name) {
-  const Ref<Object> owner = world().find(name, [](const Object& object) { return object.find<T>() != nullptr; });
+  const Ref<Object> owner =
+      world().top().descendant(name, [](const Object& object) { return object.find<T>() != nullptr; });
   return owner ? owner->get<T>() : nullptr;
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 
 class AnimationController;
 
-/// Plays a keyframed animation on its object and that object's children, from the start each time it is shown.
+/// Plays a keyframed animation on its object and that object's children, from the start each time it is
+/// shown.
 class Animator : public Component {
  public:
   bool enabled = true;
@@ -23,6 +24,7 @@ class Animator : public Component {
 
  private:
   void onShown() override;
+  void onHidden() override;
   void onFrame() override;
   void apply();
 

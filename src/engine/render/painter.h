@@ -33,6 +33,8 @@ class Painter {
   void quad(const platform::Texture* texture, const Rect& area, const Rect& uv, Color color,
             Blend blend = Blend::kAlpha);
   void picture(const Sprite& sprite, const Rect& area, Color color, Blend blend = Blend::kAlpha);
+  /// Null when nothing of it would show, which spares decoding it.
+  const platform::Texture* textureFor(const Sprite& sprite, const Rect& area, Color color);
   /// Triangles that share the first vertex.
   void fan(const platform::Texture* texture, std::span<const platform::Vertex> vertices, Blend blend);
   void flush();

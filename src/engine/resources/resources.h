@@ -14,8 +14,10 @@ namespace engine {
 
 enum class ResourceKind { kPicture, kSound, kVideo, kJson, kXml };
 
-/// The resource tree. Paths carry no extension, ignore case and are looked up by kind. They are matched against
-/// a list of the tree's files, so none can leave it.
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+/// The resource tree. Paths carry no extension, ignore case and are looked up by kind. They are matched
+/// against a list of the tree's files, so none can leave it.
 class Resources {
  public:
   /// Throws `ContentError` when `root` is not a folder.
@@ -27,8 +29,8 @@ class Resources {
   /// The whole file; nothing, and no log line, when it is missing.
   std::optional<std::string> readText(std::string_view path, ResourceKind kind = ResourceKind::kJson) const;
 
-  /// Loads a `T`, or shares the one already loaded. `T` names its `kKind` and is constructed from the file's path,
-  /// throwing if it is corrupt. A missing or corrupt resource is one error line and gives null.
+  /// Loads a `T`, or shares the one already loaded. `T` names its `kKind` and is constructed from the file's
+  /// path, throwing if it is corrupt. A missing or corrupt resource is one error line and gives null.
   template <class T>
   std::shared_ptr<T> load(std::string_view path) {
     const auto open = [](const std::filesystem::path& file) { return std::make_shared<T>(file); };
@@ -47,10 +49,11 @@ class Resources {
   using Opener = std::function<std::shared_ptr<void>(const std::filesystem::path&)>;
   struct File {
     std::string path;
-    std::filesystem::path location;
+    std::string location;
   };
 
-  std::shared_ptr<void> load(std::string_view path, ResourceKind kind, std::type_index type, const Opener& open);
+  std::shared_ptr<void> load(std::string_view path, ResourceKind kind, std::type_index type,
+                             const Opener& open);
   int loadedCount(std::type_index type) const;
 
   std::map<std::pair<ResourceKind, std::string>, File> files_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "engine/basics.h"
@@ -18,7 +19,8 @@ class Input {
   bool backPressed = false;
 
   void push(platform::Event event) { queue_.push_back(std::move(event)); }
-  /// Takes this frame's events. A frame sees one press or release at most, so that none is lost in a slow frame.
+  /// Takes this frame's events. A frame sees one press or release at most, so that none is lost in a slow
+  /// frame.
   std::vector<platform::Event> beginFrame();
 
  private:

@@ -55,8 +55,8 @@ class Object final : public Referable {
   Ref<Object> child(int index) const;
   /// A child by name, or a deeper one by a path such as "Panel/Label"; ".." is the parent.
   Ref<Object> child(std::string_view path) const;
-  /// The nearest object of that name anywhere below.
-  Ref<Object> descendant(std::string_view name) const;
+  /// The nearest object of that name anywhere below, hidden or not, that `accept` agrees to.
+  Ref<Object> descendant(std::string_view name, bool (*accept)(const Object&) = nullptr) const;
   /// A copy of the list, so it is safe to destroy children while going through it.
   std::vector<Ref<Object>> children() const;
   /// The list itself, for walks that change nothing.
@@ -95,8 +95,8 @@ class Object final : public Referable {
   void destroy();
   /// Last child first.
   void destroyChildren();
-  /// Keeps this root through every later scene load.
-  void surviveSceneLoads() { scene_.clear(); }
+  /// Keeps its root through every later scene load.
+  void surviveSceneLoads();
 
   /// Asks for the layouts of this object and those above it to be redone before the next drawing.
   void invalidateLayout();
@@ -105,7 +105,6 @@ class Object final : public Referable {
 
  private:
   friend class World;
-  friend class Builder;
 
   void adopt(std::unique_ptr<Object> child);
   std::unique_ptr<Object> leaveParent();
@@ -113,6 +112,8 @@ class Object final : public Referable {
   void refreshShown();
   void propagateShown(std::vector<std::shared_ptr<Component>>& affected);
   void markTreeDestroyed();
+  static void retire(Component& component);
+  void invalidateStretched();
 
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;

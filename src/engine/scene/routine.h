@@ -42,8 +42,8 @@ class [[nodiscard]] Routine {
     if (handle_) handle_.destroy();
   }
 
-  /// Runs on to the next wait, unless the present one still holds. True if it ran.
-  bool resume();
+  /// Runs on to the next wait, unless the present one still holds.
+  void resume();
   bool done() const { return handle_.done(); }
 
  private:

@@ -68,8 +68,6 @@ class World {
 
   /// The nameless object above all roots.
   Object& top() { return top_; }
-  /// The object of that name nearest to the roots, hidden or not, that `accept` agrees to.
-  Ref<Object> find(std::string_view name, bool (*accept)(const Object&) = nullptr) const;
   /// The components of all shown objects, in tree order. `treeVersion` changes whenever they do.
   const std::vector<Component*>& shownComponents();
   std::uint64_t treeVersion() const { return treeVersion_; }
@@ -95,15 +93,18 @@ class World {
   struct RunningRoutine {
     std::shared_ptr<Component> owner;
     Routine routine;
-    std::uint64_t lastRun;
+    std::uint64_t lastRun = 0;
     bool ended = false;
   };
 
   void applyPendingLoads();
-  void runFixedSteps();
+  void addScene(const std::string& name);
+  void listShown(const Object& object);
+  void runFixedSteps(float frameTime);
   void dispatchInput();
   void runStartHooks();
   void runStep(void (Component::*step)(), bool Component::*wanted);
+  void startRoutine(Component& owner, Routine routine);
   void runRoutines();
   void resume(RunningRoutine& running);
   void endRoutinesOf(const Component& owner);

@@ -1,14 +1,21 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 
+#include "engine/render/painter.h"
 #include "engine/scene/object.h"
 
 namespace engine {
 
+class Graphic;
+
 /// The root of an interface that fills the screen. One under another is drawn on its own, by its own order.
 class Canvas : public Component {
  public:
+  /// Controls change how they look, not where they are hit.
+  enum class Pass { kDraw, kHitTest };
+  using Visitor = std::function<void(Graphic&, const Rect&, const Painter::State&)>;
+
   static constexpr Vec2 kReferenceSize{720, 1280};
 
   int sortingOrder = 0;
@@ -20,9 +27,12 @@ class Canvas : public Component {
   Transform toScreen() const;
   /// Sizes the object to the screen.
   void fitScreen();
+  /// Calls `visitor` for its graphics, back to front, but for list rows that are scrolled out of view.
+  void visit(Pass pass, const Visitor& visitor) const;
 
  private:
   void onShown() override { fitScreen(); }
+  void onFrame() override { fitScreen(); }
 };
 
 /// The nearest canvas at or above `object`.
