@@ -1,0 +1,35 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+
+/// A loopback HTTP server that shows the very bytes it was sent, and answers only when and how a test says.
+/// It has no thread: the test calls `pump`.
+class WireServer {
+ public:
+  struct Exchange {
+    int socket;
+    std::string path, head, body;
+
+    void answer(int status, const std::string& content, const std::string& moreHeaders = "") const;
+    void hangUp() const;
+  };
+
+  WireServer();
+  ~WireServer();
+
+  std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  /// Accepts and reads whatever has come, without waiting.
+  void pump();
+
+  std::deque<Exchange> unanswered;  ///< Oldest first.
+  int connectionCount() const { return static_cast<int>(received_.size()); }
+
+ private:
+  void takeRequest(int socket, std::string& bytes);
+
+  int listener_;
+  int port_ = 0;
+  std::map<int, std::string> received_;  ///< By socket: the bytes of a request that is not whole yet.
+};
