@@ -21,13 +21,16 @@ class SkeletonAnimation : public WorldGraphic {
   void setAnimation(std::string_view name, bool loop = true);
   const std::string& animation() const { return animation_; }
   bool hasAnimation(std::string_view name) const;
-  void setSkin(std::string_view name);
+  void setSkin(const std::string& name);
   const std::string& skin() const { return skin_; }
 
   void draw(Painter& painter) override;
 
  private:
+  friend struct SkeletonAnimationDeclaration;
+
   void onFrame() override;
+  void setLoopingAnimation(const std::string& name) { setAnimation(name); }
 
   std::shared_ptr<SkeletonData> data_;
   std::string animation_;

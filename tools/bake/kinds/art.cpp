@@ -2,6 +2,7 @@
 
 #include "bake/art/expander.h"
 #include "bake/art/raster.h"
+#include "bake/art/skeleton.h"
 #include "bake/kinds/kinds.h"
 
 namespace bake {
@@ -22,7 +23,8 @@ void addXml(pugi::xml_node xml, const std::string& place, const std::string& pat
   jobs.push_back(writeJob(place, path + ".xml", innerXml(xml, pugi::format_indent)));
 }
 
-const std::map<std::string_view, decltype(&addXml)> kOutputs{{"Picture", addPicture}, {"Xml", addXml}};
+const std::map<std::string_view, decltype(&addXml)> kOutputs{
+    {"Picture", addPicture}, {"Xml", addXml}, {"Skeleton", addSkeleton}};
 
 }  // namespace
 
