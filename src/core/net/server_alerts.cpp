@@ -1,27 +1,23 @@
 #include "core/net/server_alerts.h"
 
+#include "core/shell/alert.h"
 #include "core/shell/popup_hub.h"
 
 namespace game {
 namespace {
 
-// The alert's button types.
-constexpr int kOk = 0;
-constexpr int kQuit = 1;
-constexpr int kLogout = 2;
-constexpr int kUpdate = 3;
-
 struct StatusAlert {
   int status;
   const char* text;
-  int button;
+  AlertType button;
 };
 
 constexpr StatusAlert kStatusAlerts[] = {
-    {555, "最新バージョンがあります。\nアップデートを実行\nしてください。", kUpdate},
-    {kStatusMaintenance, "サーバーメンテナンス中\nです。メンテナンス終了後に\n再試行してください。", kQuit},
-    {600, "セッションが終了したため\n接続が切断されます。", kLogout},
-    {500, "サーバーでユーザー情報が\n強制的に変更されたため\n再接続を行います。", kLogout},
+    {555, "最新バージョンがあります。\nアップデートを実行\nしてください。", kAlertUpdate},
+    {kStatusMaintenance, "サーバーメンテナンス中\nです。メンテナンス終了後に\n再試行してください。",
+     kAlertQuit},
+    {600, "セッションが終了したため\n接続が切断されます。", kAlertRelogin},
+    {500, "サーバーでユーザー情報が\n強制的に変更されたため\n再接続を行います。", kAlertRelogin},
 };
 constexpr char kConnectionText[] = "サーバーと通信できませんでした。\nタイトルに戻ります。";
 constexpr char kRefusalText[] = "処理を完了できませんでした。\nもう一度お試しください。";
@@ -42,7 +38,7 @@ void raiseStatusAlert(int status) {
 }
 
 Ref<Object> raiseConnectionAlert() {
-  popupHub()->Func_Alt(kConnectionText, kLogout);
+  popupHub()->Func_Alt(kConnectionText, kAlertRelogin);
   const Ref<Object> alerts = findObject("ServerMessgeBox")->child("Canvas");
   return alerts->child(alerts->childCount() - 1);
 }
@@ -50,7 +46,7 @@ Ref<Object> raiseConnectionAlert() {
 void raiseRefusalAlert() {
   const Ref<PopupManager> hub = popupHub();
   const bool wasBusy = hub->PopupOn;
-  hub->Func_Alt(kRefusalText, kOk);
+  hub->Func_Alt(kRefusalText, kAlertOk);
   hub->PopupOn = wasBusy;
 }
 
