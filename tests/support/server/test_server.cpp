@@ -17,9 +17,7 @@ using server::Request;
 using server::Response;
 
 fs::path makeTemporaryDir() {
-  // Memory-backed where possible: creating a database waits for the disk several times.
-  const fs::path parent = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
-  std::string pattern = parent / "talvorine-server-XXXXXX";
+  std::string pattern = fs::temp_directory_path() / "talvorine-server-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
   return pattern;
 }
