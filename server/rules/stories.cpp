@@ -17,6 +17,15 @@ bool opensCurrentBattle(const Turn& turn, int story) {
                     [&](auto& row) { return row.level == turn.player.battle.level && row.story == story; });
 }
 
+const KeywordRow& advanceKeyword(Turn& turn, int id, KeywordState from, KeywordState to) {
+  const KeywordRow& keyword = known(rowByIdx(turn.book.keywords, id));
+  const KeywordState state = keywordState(turn.player, keyword);
+  require(state == from, state < from ? kLocked : kAlreadyDone);
+  turn.player.keywords[id] = to;
+  turn.subject = id;
+  return keyword;
+}
+
 }  // namespace
 
 // The client always offers 0 ther; the price is the table's.
@@ -52,22 +61,11 @@ void listKeywords(Turn& turn, int characterOrAll) {
 }
 
 void buyKeyword(Turn& turn, int id) {
-  const KeywordRow& keyword = known(rowByIdx(turn.book.keywords, id));
-  turn.subject = id;
-  const KeywordState state = keywordState(turn.player, keyword);
-  require(state != KeywordState::Locked, kLocked);
-  require(state == KeywordState::Unpaid, kAlreadyDone);
-  payMemoryCards(turn, keyword);
-  turn.player.keywords[id] = KeywordState::Paid;
+  payMemoryCards(turn, advanceKeyword(turn, id, KeywordState::Unpaid, KeywordState::Paid));
 }
 
 void finishKeywordTalk(Turn& turn, int id) {
-  const KeywordRow& keyword = known(rowByIdx(turn.book.keywords, id));
-  turn.subject = id;
-  const KeywordState state = keywordState(turn.player, keyword);
-  require(state != KeywordState::Rewarded, kAlreadyDone);
-  require(state == KeywordState::Paid, kLocked);
-  turn.player.keywords[id] = KeywordState::Rewarded;
+  const KeywordRow& keyword = advanceKeyword(turn, id, KeywordState::Paid, KeywordState::Rewarded);
   turn.companion = keyword.character_idx;
   award(turn, keyword.reward_id);
 }
