@@ -5,6 +5,14 @@
 namespace game {
 
 class UserData;
+struct Tables;
+
+inline constexpr int kTopUserLevel = 20, kTopAmityLevel = 10;
+
+/// The points that lead from a user level to the next, by the first curve row of any kind; 0 without a row.
+int experienceNeeded(const Tables& tables, int level);
+/// The same for an amity level.
+int amityNeeded(const Tables& tables, int level);
 
 /// Fills a gauge and writes its truncated percentage. With nothing `needed`, as for a missing row, it is
 /// empty.

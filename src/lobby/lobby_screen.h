@@ -122,6 +122,7 @@ class MainCanvasSc : public HidableInterface {
   Ref<Camera> MainCanvasCamera;
   Ref<SpriteRenderer> BackGround, GroundEff;
   Ref<VideoPlayer> BackGroundPlayer;
+  std::string BackClip;
   Ref<Object> RotateSprite1, HideButs, loc;
   Ref<Image> UserExp, UnderImg2, StarExplain;
   Ref<ParticleSystem> particle;
@@ -136,6 +137,8 @@ class MainCanvasSc : public HidableInterface {
 
  private:
   enum MissionTab { kNoTab, kOfficeTab, kBattleTab, kEpisodesTab };
+  /// The heights between which a hint of the star rises.
+  static constexpr float kHintStart = 450, kHintEnd = 520;
 
   void onCreate() override;
   void onFrame() override;

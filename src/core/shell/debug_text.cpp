@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(DebugText) {}
 
+void showDebugText(std::string_view) {}  // PENDING
+
 }  // namespace game

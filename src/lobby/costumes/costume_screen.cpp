@@ -7,4 +7,6 @@ COMPONENT(Canvas_Costume) {}
 
 void Canvas_Costume::clearData() {}  // PENDING
 
+void Canvas_Costume::Set_Currentchar(int) {}  // PENDING
+
 }  // namespace game

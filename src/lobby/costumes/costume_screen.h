@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class Canvas_Costume : public Component {
  public:
+  void Set_Currentchar(int slot);
   void clearData();
 };
 

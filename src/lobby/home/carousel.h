@@ -25,7 +25,7 @@ class CharChangeSc : public Component {
   /// Brings a slot's costume parts in line with the player record, all in its first step.
   Routine Load_Costume(int Charnum);
   /// Puts a slot's body and costume parts in step with its face.
-  Routine CostumeAnimReset(int charnum);
+  void CostumeAnimReset(int charnum);
 
   void talk();
   /// The tap on the figure; the end of a drag is none.
@@ -46,7 +46,7 @@ class CharChangeSc : public Component {
 
   void onCreate() override;
   void onFrame() override;
-  void onHidden() override;
+  void onHidden() override { dropDrag(); }
 
   int neighbour(Side side) const;
   Ref<Object> slotObject(int slot) const;
@@ -57,6 +57,8 @@ class CharChangeSc : public Component {
 
   void request(Side side);
   void stepDrag();
+  /// Lets go of a drag that something else has interrupted.
+  void dropDrag();
   void stepSnapBack();
   void stepSlide();
   void startSlide(int destination);

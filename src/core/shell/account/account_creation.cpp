@@ -5,4 +5,6 @@ namespace game {
 // PENDING
 COMPONENT(CreateScene) {}
 
+void CreateScene::setCreateScene() {}  // PENDING
+
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 // PENDING
 class CreateScene : public Component {
  public:
+  void setCreateScene();
 };
 
 }  // namespace game
