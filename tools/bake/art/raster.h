@@ -26,6 +26,7 @@ class Raster {
   void paste(const Raster& source, Box from, int x, int y);
   /// The smallest box that holds everything drawn.
   Box ink() const;
+  const std::vector<uint32_t>& pixels() const { return pixels_; }
   void savePng(const std::filesystem::path& file) const;
 
  private:

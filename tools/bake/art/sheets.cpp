@@ -16,7 +16,7 @@ std::string placeIn(const Sheets::Sheet& sheet, ptrdiff_t offset) {
 
 }  // namespace
 
-Sheets::Sheets(const fs::path& folder) {
+void Sheets::addFolder(const fs::path& folder) {
   for (const fs::path& file : filesBelow(folder)) {
     if (file.extension() == ".xml") load(file);
   }

@@ -25,7 +25,9 @@ class Sheets {
     pugi::xml_document document;
   };
 
-  explicit Sheets(const std::filesystem::path& folder);
+  explicit Sheets(const std::filesystem::path& folder) { addFolder(folder); }
+
+  void addFolder(const std::filesystem::path& folder);
 
   const std::deque<Sheet>& all() const { return sheets_; }
   const Scope& palette() const { return palette_; }

@@ -8,10 +8,13 @@ namespace bake {
 void addCopyJobs(const fs::path& content, Jobs& jobs);
 void addTableJobs(const fs::path& content, Jobs& jobs);
 void addArtJobs(const fs::path& content, Jobs& jobs);
+void addSoundJobs(const fs::path& content, Jobs& jobs);
+void addClipJobs(const fs::path& content, Jobs& jobs);
 
 inline Jobs allJobs(const fs::path& content) {
   Jobs jobs;
-  for (const auto addJobs : {addCopyJobs, addTableJobs, addArtJobs}) addJobs(content, jobs);
+  for (const auto addJobs : {addCopyJobs, addTableJobs, addArtJobs, addSoundJobs, addClipJobs})
+    addJobs(content, jobs);
   return jobs;
 }
 
