@@ -3,6 +3,12 @@
 #include "core/data/user_data.h"
 
 namespace game {
+namespace {
+
+/// The `kind` of the curve rows that are for amity levels.
+constexpr int kAmityCurve = 1;
+
+}  // namespace
 
 int experienceNeeded(const Tables& tables, int level) {
   const auto* row = firstMatch(tables.tB_LEVELUP_AMITYC.TB_LEVELUP_AMITY,
@@ -11,7 +17,6 @@ int experienceNeeded(const Tables& tables, int level) {
 }
 
 int amityNeeded(const Tables& tables, int level) {
-  static constexpr int kAmityCurve = 1;
   const auto* row = firstMatch(tables.tB_LEVELUP_AMITYC.TB_LEVELUP_AMITY,
                                [level](auto& row) { return row.kind == kAmityCurve && row.level == level; });
   return row ? row->amity : 0;
