@@ -13,6 +13,12 @@ namespace platform {
 struct Bitmap {
   glm::ivec2 size{0};
   std::vector<std::uint8_t> pixels;
+
+  /// All transparent.
+  static Bitmap blank(glm::ivec2 size) {
+    return {size, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)};
+  }
+  int pitch() const { return 4 * size.x; }
 };
 
 /// Reads no more than the file's header.

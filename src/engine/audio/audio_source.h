@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "platform/audio_output.h"
 
 namespace engine {
 
@@ -18,7 +20,10 @@ class AudioSource : public Component {
   void setVolume(float volume);
 
  private:
+  void onHidden() override { stop(); }
+
   float volume_ = 1;
+  std::unique_ptr<platform::Playback> playback_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/scene/action.h"
 #include "engine/ui/control.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -21,7 +22,27 @@ class InputField : public Control {
   void setText(std::string text);
 
  private:
+  void onCreate() override;
+  void onFrame() override;
+  void onHidden() override { stopEditing(); }
+  void onTap() override;
+  bool onKeyboard(const platform::Event& event) override;
+  void onFocusLost() override;
+
+  void stopEditing();
+  void press(platform::Key key);
+  void insert(std::string_view typed);
+  void replace(std::size_t begin, std::size_t count, std::u32string_view replacement);
+  void refresh();
+  void placeMark(Image& mark, Rect area) const;
+
   std::string text_;
+  std::u32string composition_;  ///< The input method's unfinished text, shown at the caret.
+  std::size_t caret_ = 0;       ///< In characters.
+  bool editing_ = false;
+  float blinkTime_ = 0;
+  Ref<Image> caretMark_;
+  Ref<Image> compositionMark_;
 };
 
 }  // namespace engine

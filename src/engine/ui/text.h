@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 
 namespace engine {
+
+class TextRaster;
 
 /// UTF-8 text, wrapped by the Japanese line-break rules. It is laid out again only when something changes.
 class Text : public Graphic {
@@ -31,6 +34,12 @@ class Text : public Graphic {
   void setNumber(int number) { setText(std::to_string(number)); }
   /// Whether it spills out of its rectangle even at the smallest size.
   bool overflows();
+  /// Whether the fonts have every character of it, so that no replacement mark is drawn.
+  bool hasAllGlyphs() const;
+  /// The lines as they are drawn.
+  std::vector<std::string> lines();
+  /// The stretch of the first line between two characters, in the object's units.
+  Rect span(std::size_t begin, std::size_t end);
 
   void draw(Painter& painter, const Rect& rect) override;
   Vec2 preferredSize() override;
@@ -38,8 +47,14 @@ class Text : public Graphic {
  private:
   struct Layout;
 
+  const Layout& layoutIn(Vec2 box);
+  Vec2 lineStart(const Layout& layout, std::size_t line, const Rect& rect) const;
+  void drawGlyphs(Painter& painter, const Layout& layout, const Rect& rect, const TextRaster& raster, float stroke,
+                  Color ink) const;
+
   std::string text_;
   std::unique_ptr<Layout> layout_;
+  float lastDrawnScale_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/graphic.h"
@@ -9,20 +10,42 @@ namespace engine {
 /// Plays an MP4 clip by frame time into a render texture, which covers its object's rectangle.
 class VideoPlayer : public Graphic {
  public:
+  VideoPlayer();
+  ~VideoPlayer() override;
+
   bool loop = false;
+  bool autoplay = false;  ///< Plays each time its object comes into view.
 
   void setClip(const std::string& path);
   /// A clip that cannot be loaded is one error line; it then counts as prepared, and as ended once played.
   void prepare();
-  bool isPrepared() const;
+  bool isPrepared() const { return prepared_; }
   /// From the start; prepares first if need be.
   void play();
-  void stop();
-  bool isPlaying() const;
+  /// The last frame stays in view.
+  void stop() { playing_ = false; }
+  bool isPlaying() const { return playing_; }
   /// Frees the render texture, so that no old frame shows.
   void releaseTexture();
 
   void draw(Painter& painter, const Rect& rect) override;
+
+ private:
+  struct Clip;
+  struct RenderTexture;
+
+  void onShown() override;
+  void onHidden() override { stop(); }
+  void onFrame() override;
+  void renderFrame(platform::Gpu& gpu);
+
+  std::string path_;
+  std::shared_ptr<Clip> clip_;
+  std::unique_ptr<RenderTexture> target_;  ///< Made at the first drawing, so that nothing unseen is decoded.
+  double time_ = 0;
+  bool prepared_ = false;
+  bool playing_ = false;
+  bool showsFrame_ = false;
 };
 
 }  // namespace engine

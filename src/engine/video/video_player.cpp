@@ -1,0 +1,102 @@
+#include "engine/video/video_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/world.h"
+#include "platform/video_file.h"
+
+namespace engine {
+
+struct VideoPlayer::Clip {
+  static constexpr ResourceKind kKind = ResourceKind::kVideo;
+
+  explicit Clip(const std::filesystem::path& file) : file(file), duration(platform::VideoFile(file).duration()) {}
+
+  std::filesystem::path file;
+  double duration;
+};
+
+struct VideoPlayer::RenderTexture {
+  explicit RenderTexture(const Clip& clip) : video(clip.file) {}
+
+  platform::VideoFile video;
+  std::unique_ptr<platform::Texture> texture;
+  glm::ivec2 size{0};
+};
+
+COMPONENT(VideoPlayer) {
+  property("clip", &Self::setClip);
+  FIELD(loop);
+  FIELD(autoplay);
+  FIELD(color);
+  field("taps", &Self::takesTaps);
+}
+
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::setClip(const std::string& path) {
+  stop();
+  releaseTexture();
+  path_ = path;
+  clip_.reset();
+  prepared_ = false;
+}
+
+void VideoPlayer::prepare() {
+  if (!std::exchange(prepared_, true)) clip_ = world().resources().load<Clip>(path_);
+}
+
+void VideoPlayer::play() {
+  prepare();
+  time_ = 0;
+  playing_ = showsFrame_ = clip_ != nullptr;
+}
+
+void VideoPlayer::releaseTexture() {
+  target_.reset();
+  showsFrame_ = playing_;
+}
+
+void VideoPlayer::onShown() {
+  if (autoplay && !path_.empty()) play();
+}
+
+void VideoPlayer::onFrame() {
+  if (!playing_) return;
+  time_ += world().deltaTime();
+  if (time_ < clip_->duration) return;
+  time_ = loop ? std::fmod(time_, clip_->duration) : clip_->duration;
+  playing_ = loop;
+}
+
+void VideoPlayer::renderFrame(platform::Gpu& gpu) {
+  if (!target_) target_ = std::make_unique<RenderTexture>(*clip_);
+  if (!target_->video.moveTo(time_)) return;
+  const platform::Bitmap& picture = target_->video.picture();
+  if (std::exchange(target_->size, picture.size) == picture.size) {
+    target_->texture->update(picture, {0, 0});
+  } else {
+    target_->texture = gpu.createTexture(picture);
+  }
+}
+
+void VideoPlayer::draw(Painter& painter, const Rect& rect) {
+  if (!showsFrame_ || rect.size().x <= 0 || rect.size().y <= 0) return;
+  try {
+    renderFrame(painter.gpu());
+  } catch (const std::runtime_error& error) {
+    logError("The clip {} cannot be decoded: {}", path_, error.what());
+    stop();
+    releaseTexture();
+    clip_.reset();
+    return;
+  }
+  const Vec2 stretch = rect.size() / Vec2(target_->size);
+  const Vec2 visiblePart = stretch / std::max(stretch.x, stretch.y);
+  painter.quad(target_->texture.get(), rect, Rect::around(Vec2{0.5f}, visiblePart), color);
+}
+
+}  // namespace engine

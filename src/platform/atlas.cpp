@@ -1,0 +1,34 @@
+#include "platform/atlas.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+/// Blank pixels around each bitmap, so that filtering picks up nothing of its neighbours.
+constexpr int kGap = 2;
+
+}  // namespace
+
+Atlas::Slot Atlas::add(const Bitmap& bitmap) {
+  const glm::ivec2 room = bitmap.size + kGap;
+  if (std::max(room.x, room.y) + kGap > kPageSide) return {};
+
+  if (cursor_.x + room.x > kPageSide) {
+    cursor_ = {kGap, cursor_.y + rowHeight_};
+    rowHeight_ = 0;
+  }
+  if (pages_.empty() || cursor_.y + room.y > kPageSide) {
+    pages_.push_back(gpu_.createTexture(Bitmap::blank(glm::ivec2{kPageSide})));
+    cursor_ = {kGap, kGap};
+    rowHeight_ = 0;
+  }
+
+  pages_.back()->update(bitmap, cursor_);
+  const Rect uv{Vec2(cursor_) / float{kPageSide}, Vec2(cursor_ + bitmap.size) / float{kPageSide}};
+  cursor_.x += room.x;
+  rowHeight_ = std::max(rowHeight_, room.y);
+  return {pages_.back().get(), uv};
+}
+
+}  // namespace platform

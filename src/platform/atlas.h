@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/gpu.h"
+
+namespace platform {
+
+/// Packs small bitmaps side by side into a few large textures, so that many can be drawn in one call.
+class Atlas {
+ public:
+  static constexpr int kPageSide = 1024;
+
+  struct Slot {
+    const Texture* texture = nullptr;  ///< Null for a bitmap larger than a page.
+    Rect uv;
+  };
+
+  explicit Atlas(Gpu& gpu) : gpu_(gpu) {}
+
+  Slot add(const Bitmap& bitmap);
+  std::size_t pageCount() const { return pages_.size(); }
+  void clear() { pages_.clear(); }
+
+ private:
+  Gpu& gpu_;
+  std::vector<std::unique_ptr<Texture>> pages_;
+  glm::ivec2 cursor_{0};
+  int rowHeight_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/sdl/sdl_gpu.h"
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+/// NaN gives 0.
+float clampChannel(float value) { return value > 0 ? std::min(value, 1.f) : 0; }
+
+/// With premultiplied colours, adding light is blending with an alpha of 0: one blend mode serves for both.
+SDL_Color premultiplied(Color color, Blend blend) {
+  const float alpha = clampChannel(color.a);
+  const auto byte = [alpha](float channel) {
+    return static_cast<Uint8>(std::lround(255 * alpha * clampChannel(channel)));
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), blend == Blend::kAdd ? Uint8{0} : byte(1)};
+}
+
+SDL_BlendMode premultipliedBlendMode() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDOPERATION_ADD);
+}
+
+class SdlTexture : public Texture {
+ public:
+  SdlTexture(SDL_Renderer* renderer, glm::ivec2 size)
+      : handle(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)) {
+    if (!handle) {
+      logError("Cannot make a texture of {} x {}: {}", size.x, size.y, SDL_GetError());
+      return;
+    }
+    SDL_SetTextureBlendMode(handle.get(), premultipliedBlendMode());
+    SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+  }
+
+  void update(const Bitmap& patch, glm::ivec2 offset) override {
+    std::vector<Uint8> pixels = patch.pixels;
+    for (Uint8 *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += kBytesPerPixel) {
+      const int alpha = pixel[3];
+      if (alpha == SDL_ALPHA_OPAQUE) continue;
+      for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+    }
+    const SDL_Rect area{offset.x, offset.y, patch.size.x, patch.size.y};
+    SDL_UpdateTexture(handle.get(), &area, pixels.data(), patch.pitch());
+  }
+
+  const Owned<SDL_Texture, SDL_DestroyTexture> handle;
+};
+
+}  // namespace
+
+SDL_Rect toWindow(const Letterbox& letterbox, const Rect& rect) {
+  const glm::ivec2 topLeft = glm::round(letterbox.toWindow({rect.min.x, rect.max.y}));
+  const glm::ivec2 bottomRight = glm::round(letterbox.toWindow({rect.max.x, rect.min.y}));
+  return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+SdlGpu::SdlGpu(SDL_Window& window, Vec2 screenSize)
+    : renderer_(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED)),
+      screenSize_(screenSize),
+      letterbox_(screenSize, screenSize) {
+  if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedBlendMode()) != 0) {
+    throwSdlError("Cannot draw with OpenGL");
+  }
+}
+
+std::unique_ptr<Texture> SdlGpu::createTexture(const Bitmap& bitmap) {
+  auto texture = std::make_unique<SdlTexture>(renderer_.get(), bitmap.size);
+  texture->update(bitmap, {0, 0});
+  return texture;
+}
+
+void SdlGpu::beginFrame() {
+  glm::ivec2 output{0};
+  SDL_GetRendererOutputSize(renderer_.get(), &output.x, &output.y);
+  letterbox_ = Letterbox(screenSize_, glm::max(output, 1));
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_.get());
+}
+
+void SdlGpu::draw(const Texture* texture, Blend blend, const std::optional<Rect>& clip,
+                  std::span<const Vertex> vertices, std::span<const int> indices) {
+  SDL_Texture* handle = texture ? static_cast<const SdlTexture*>(texture)->handle.get() : nullptr;
+  if (texture && !handle) return;
+
+  SDL_Rect visible = screenArea();
+  if (clip) {
+    const SDL_Rect screen = visible;
+    const SDL_Rect wanted = toWindow(letterbox_, *clip);
+    if (!SDL_IntersectRect(&screen, &wanted, &visible)) return;
+  }
+
+  converted_.clear();
+  for (const Vertex& vertex : vertices) {
+    const Vec2 position = letterbox_.toWindow(vertex.position);
+    // SDL refuses the whole batch if rounding has taken one coordinate out of the texture.
+    const Vec2 uv = glm::clamp(vertex.uv, 0.f, 1.f);
+    converted_.push_back({{position.x, position.y}, premultiplied(vertex.color, blend), {uv.x, uv.y}});
+  }
+  SDL_RenderSetClipRect(renderer_.get(), &visible);
+  SDL_RenderGeometry(renderer_.get(), handle, converted_.data(), static_cast<int>(converted_.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
+Bitmap SdlGpu::readPixels() {
+  const SDL_Rect area = screenArea();
+  Bitmap bitmap = Bitmap::blank({area.w, area.h});
+  SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.pitch());
+  return bitmap;
+}
+
+}  // namespace platform
