@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> calls;
+
+/// Writes down what is called on it.
+class Probe : public Component {
+ public:
+  Ref<Object> other;
+  bool hidesItself = false;
+
+  void note(std::string_view what) {
+    calls.push_back(fmt::format("{} {}", alive() ? object().name : "gone", what));
+  }
+  void pick(int number) { note(std::to_string(number)); }
+  void touchOther() {
+    other->setActive(true);
+    note("touched");
+  }
+  Routine count() {
+    note("0");
+    co_await nextFrame();
+    note("1");
+    co_await seconds(0.5f);
+    note("2");
+  }
+
+ private:
+  void onCreate() override {
+    note(other ? "created beside " + other->name : "created");
+    if (hidesItself) setActive(false);
+  }
+  void onStart() override { note("started"); }
+};
+
+COMPONENT(Probe) {
+  OPTIONAL_FIELD(other);
+  FIELD(hidesItself);
+  HANDLER(pick);
+  HANDLER(touchOther);
+}
+
+class SceneTest : public test::EngineTest {
+ protected:
+  SceneTest() { calls.clear(); }
+
+  static std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
+};
+
+TEST_F(SceneTest, HooksRunInFileOrderOnceAllIsWiredAndWhenFirstShown) {
+  start(R"(<Object name="a"><Probe other="#c"/><Object name="b" active="false"><Probe/></Object></Object>
+           <Object name="c"><Probe hidesItself="true"/><Object name="d"><Probe/></Object></Object>)");
+  EXPECT_THAT(takeCalls(), ElementsAre("a created beside c", "c created", "a started"));
+
+  findObject("c")->setActive(true);
+  findObject("b")->setActive(true);
+  findObject("b")->setActive(false);
+  driver.frames(2);
+  EXPECT_THAT(takeCalls(), ElementsAre("d created", "b created", "c started", "d started"));
+}
+
+TEST_F(SceneTest, AMissingReferenceEndsOneHandlerAndAHeldComponentOutlivesItsObject) {
+  start(R"(<Object name="a"><Probe other="b"/><Object name="b"/></Object>)");
+  const auto held = findComponent<Probe>("a")->shared_from_this();
+  takeCalls();
+
+  findObject("b")->destroy();
+  EXPECT_EQ(findObject("a")->childCount(), 0);
+  log.expect("Probe on a: use of a missing reference to Object");
+  held->invoke("touchOther");
+  EXPECT_THAT(takeCalls(), IsEmpty());
+
+  findObject("a")->destroy();
+  driver.frames(1);
+  held->invoke("pick", 7);
+  EXPECT_THAT(takeCalls(), ElementsAre("gone 7"));
+  log.expect("has no operation pick(float)");
+  held->invoke("pick", 7.f);
+}
+
+TEST_F(SceneTest, ARoutineRunsAtOnceWaitsAndEndsWhenItsOwnerIsHidden) {
+  start(R"(<Object name="a"><Probe/></Object>)");
+  Probe& probe = *findComponent<Probe>("a");
+  takeCalls();
+
+  probe.startRoutine(probe.count());
+  EXPECT_THAT(takeCalls(), ElementsAre("a 0"));
+  driver.frames(30);
+  EXPECT_THAT(takeCalls(), ElementsAre("a 1"));
+  driver.frames(1);
+  EXPECT_THAT(takeCalls(), ElementsAre("a 2"));
+
+  probe.startRoutine(probe.count());
+  probe.setActive(false);
+  probe.setActive(true);
+  driver.wait(1);
+  EXPECT_THAT(takeCalls(), ElementsAre("a 0"));
+}
+
+TEST_F(SceneTest, ALoadWaitsForTheNextFrameAndSparesSurvivors) {
+  resources.write("Scenes/Extra.xml", R"(<Scene><Object name="extra"/></Scene>)");
+  resources.write("Scenes/Next.xml", R"(<Scene><Object name="shared"><Probe/></Object></Scene>)");
+  start(R"(<Object name="keeper"/><Object name="shared"><Probe/></Object>)");
+  const Found<Probe> shared("shared");
+  const Ref<Probe> first = shared.ref();
+  findObject("keeper")->surviveSceneLoads();
+
+  loadSceneAdditive("extra");
+  EXPECT_FALSE(findObject("extra"));
+  driver.frames(1);
+  EXPECT_TRUE(findObject("extra") && first);
+  unloadScene("extra");
+  EXPECT_FALSE(findObject("extra"));
+
+  loadScene("Next");
+  driver.frames(1);
+  EXPECT_TRUE(findObject("keeper"));
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(shared);
+}
+
+TEST_F(SceneTest, StylesIncludesAndRepetitionsAreLaidOverOneAnother) {
+  resources.write("Styles/kit.xml", R"(<Styles>
+      <Style name="plain" size="100,80"><Text name="Label" text="plain" size="90,40"/></Style>
+      <Style name="wide" base="plain" size="200,80"/></Styles>)");
+  resources.write("Parts/Key.xml", R"x(<Button name="key{n}" style="wide" onClick="Probe.pick({n})"/>)x");
+  start(R"(<Canvas name="pad"><Probe/><Each n="1..2" x="-150|150">
+             <Include src="parts/key" with.n="{n}" pos="{x},0" Label.text="No. {n}"/></Each></Canvas>)");
+  takeCalls();
+
+  driver.tapText("No. 2");
+  EXPECT_THAT(takeCalls(), ElementsAre("pad 2"));
+  EXPECT_EQ(findObject("key2")->position, Vec2(150, 0));
+  EXPECT_EQ(findObject("key2")->size(), Vec2(200, 80));
+}
+
+TEST_F(SceneTest, ABrokenSceneNamesFileLineAndFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<Object><Nonsense/></Object>", "unknown component Nonsense"},
+      {R"(<Object><Probe colour="red"/></Object>)", "colour: Probe has no such attribute"},
+      {R"(<Object><Probe other="#nobody"/></Object>)", "other: #nobody names no object"},
+      {R"(<Button onClick="Probe.nothing"/>)", "onClick: unknown handler Probe.nothing"},
+      {R"(<Button onClick="Probe.touchOther"/>)", "onClick: there is no Probe to handle it"},
+      {"<Toggle/>", "Toggle.mark is not wired"},
+      {R"(<Slider bar="a"><Object name="a"/></Slider>)", "bar: a has no Image"},
+      {R"(<Object pos="1,x"/>)", "pos: \"x\" is not a number"},
+      {R"(<Object style="none"/>)", "unknown style none"},
+      {R"(<Include src="../Main"/>)", "src names no template"},
+      {"<Object></Image>", "Start-end tags mismatch"},
+  };
+  for (const auto& [roots, problem] : cases) {
+    EXPECT_THAT([&] { start(roots); },
+                testing::ThrowsMessage<ContentError>(HasSubstr(fmt::format("Main.xml:2: {}", problem))));
+  }
+}
+
+TEST_F(SceneTest, AMissingTemplateOrPictureIsOneLineAndTheGameGoesOn) {
+  resources.write("Row.xml", R"(<Image sprite="Corrupt"/>)");
+  resources.write("Corrupt.png", "not a picture");
+  start(R"(<Object name="list"/>)");
+  log.expect("Cannot load");
+
+  EXPECT_FALSE(instantiate("Nothing", *findObject("list")));
+  EXPECT_EQ(instantiate("Row", *findObject("list"))->name, "Row(Clone)");
+  EXPECT_FALSE(instantiate<Image>("Row", *findObject("list"))->sprite);
+  EXPECT_EQ(log.count("Nothing"), 1);
+  EXPECT_EQ(log.count("Corrupt"), 1);
+}
+
+TEST_F(SceneTest, OnlyPicturesThatNothingShowsAreReleased) {
+  for (const char* name : {"a.png", "b.png"})
+    platform::writePng({{1, 1}, {0, 0, 0, 0}}, resources.path() / name);
+  start(R"(<Image name="a" sprite="A"/><Image name="b" sprite="b"/>)");
+  findObject("b")->destroy();
+  releaseUnusedResources();
+  driver.frames(1);
+  EXPECT_EQ(world().resources().loadedCount<Picture>(), 1);
+}
+
+}  // namespace
+}  // namespace engine
