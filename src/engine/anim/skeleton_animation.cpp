@@ -16,6 +16,7 @@ COMPONENT(SkeletonAnimation) {
 
 void SkeletonAnimation::setData(const std::string& path) {
   data_ = world().resources().load<SkeletonData>(path);
+  atlas_ = data_ ? loadSprite(data_->atlas()) : nullptr;
 }
 
 void SkeletonAnimation::setAnimation(std::string_view name, bool loop) {
@@ -37,12 +38,14 @@ void SkeletonAnimation::setSkin(const std::string& name) {
 void SkeletonAnimation::onFrame() { trackTime += deltaTime(); }
 
 void SkeletonAnimation::draw(Painter& painter) {
-  const platform::Texture* atlas = data_ ? data_->atlas()->texture(painter.gpu()) : nullptr;
-  if (!atlas) return;
+  if (!atlas_) return;
   const Transform toScreen = painter.state.toScreen;
   for (const SkeletonData::Piece& piece : data_->pose(skin_, animation_, trackTime, loop_)) {
     painter.state.toScreen = toScreen * piece.transform;
-    painter.quad(atlas, piece.area, piece.uv, color);
+    if (const auto* texture = painter.textureFor(atlas_, piece.area, color)) {
+      const Rect uv{piece.region.min / atlas_->size(), piece.region.max / atlas_->size()};
+      painter.quad(texture, piece.area, uv, color);
+    }
   }
   painter.state.toScreen = toScreen;
 }

@@ -33,6 +33,7 @@ class SkeletonAnimation : public WorldGraphic {
   void setLoopingAnimation(const std::string& name) { setAnimation(name); }
 
   std::shared_ptr<SkeletonData> data_;
+  Sprite atlas_;
   std::string animation_;
   std::string skin_ = "default";
   bool loop_ = true;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/anim/curve.h"
-#include "engine/resources/picture.h"
+#include "engine/resources/resources.h"
 #include "engine/transform.h"
 
 namespace pugi {
@@ -23,17 +23,20 @@ class SkeletonData {
   static constexpr ResourceKind kKind = ResourceKind::kXml;
   static constexpr std::string_view kDefaultSkin = "default";
 
+  struct Attachment {
+    Rect area;    ///< Where it lies on the figure at rest.
+    Rect region;  ///< Its pixels in the atlas, from the top left corner.
+  };
   /// One picture of a posed figure.
-  struct Piece {
+  struct Piece : Attachment {
     Transform transform;
-    Rect area;
-    Rect uv;
   };
 
   /// Throws `ContentError`.
   explicit SkeletonData(const std::filesystem::path& file);
 
-  const Sprite& atlas() const { return atlas_; }
+  /// The resource path of the picture that holds all attachments.
+  const std::string& atlas() const { return atlas_; }
   bool hasSkin(std::string_view name) const { return skins_.contains(name); }
   bool hasAnimation(std::string_view name) const { return animations_.contains(name); }
 
@@ -58,10 +61,6 @@ class SkeletonData {
     std::size_t bone;
     std::string shows;
   };
-  struct Attachment {
-    Rect area;
-    Rect uv;
-  };
   /// The attachments of each slot.
   using Skin = std::vector<ByName<Attachment>>;
   struct BoneTrack {
@@ -75,6 +74,7 @@ class SkeletonData {
     std::map<std::size_t, Sequence> slotTracks;
   };
 
+  void readElement(pugi::xml_node node);
   Vec2 readPoint(pugi::xml_node node, const char* attribute) const;
   Skin readSkin(pugi::xml_node node) const;
   Animation readAnimation(pugi::xml_node node) const;
@@ -83,7 +83,7 @@ class SkeletonData {
   /// What `skin` lacks comes from the default skin. Null when neither has it.
   const Attachment* findAttachment(std::string_view skin, std::size_t slot, std::string_view name) const;
 
-  Sprite atlas_;
+  std::string atlas_;
   Vec2 origin_;
   std::vector<Bone> bones_;
   std::vector<Slot> slots_;

@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <pugixml.hpp>
 
 #include "engine/anim/skeleton_data.h"
+#include "engine/resources/xml_file.h"
 #include "engine/scene/fields.h"
 
 namespace engine {
@@ -24,26 +24,36 @@ std::size_t indexIn(const std::vector<Named>& items, pugi::xml_node node, const 
 }  // namespace
 
 SkeletonData::SkeletonData(const std::filesystem::path& file) {
-  pugi::xml_document document;
-  if (const auto result = document.load_file(file.c_str()); !result) throw ContentError(result.description());
-  const pugi::xml_node root = document.document_element();
+  const XmlFile xml(file);
+  const auto read = [&](pugi::xml_node node) {
+    try {
+      readElement(node);
+    } catch (const ContentError& error) {
+      xml.fail(node, error.what());
+    }
+  };
+  read(xml.root());
+  for (const char* element : {"Bone", "Slot", "Skin", "Animation"}) {
+    for (const pugi::xml_node node : xml.root().children(element)) read(node);
+  }
+}
 
-  atlas_ = loadSprite(required(root, "atlas"));
-  if (!atlas_) throw ContentError("its atlas is missing");
-  origin_ = parsed<Vec2>(required(root, "origin"));
-
-  for (const pugi::xml_node node : root.children("Bone")) {
+void SkeletonData::readElement(pugi::xml_node node) {
+  const std::string_view element = node.name();
+  if (element == "Bone") {
     Bone bone{required(node, "name"), std::nullopt, readPoint(node, "pivot")};
     if (node.attribute("parent")) bone.parent = indexIn(bones_, node, "parent");
     bones_.push_back(std::move(bone));
-  }
-  for (const pugi::xml_node node : root.children("Slot")) {
+  } else if (element == "Slot") {
     slots_.push_back(
         {required(node, "name"), indexIn(bones_, node, "bone"), node.attribute("shows").value()});
-  }
-  for (const pugi::xml_node node : root.children("Skin")) skins_[required(node, "name")] = readSkin(node);
-  for (const pugi::xml_node node : root.children("Animation")) {
+  } else if (element == "Skin") {
+    skins_[required(node, "name")] = readSkin(node);
+  } else if (element == "Animation") {
     animations_[required(node, "name")] = readAnimation(node);
+  } else {
+    atlas_ = required(node, "atlas");
+    origin_ = parsed<Vec2>(required(node, "origin"));
   }
 }
 
@@ -58,8 +68,7 @@ SkeletonData::Skin SkeletonData::readSkin(pugi::xml_node node) const {
     const Vec2 from = parsed<Vec2>(required(attachment, "from"));
     const Vec2 size = parsed<Vec2>(required(attachment, "size"));
     skin[indexIn(slots_, attachment, "slot")][required(attachment, "name")] = {
-        .area = {topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, 0}},
-        .uv = {from / atlas_->size(), (from + size) / atlas_->size()}};
+        .area = {topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, 0}}, .region = {from, from + size}};
   }
   return skin;
 }

@@ -18,7 +18,7 @@ std::vector<SkeletonData::Piece> SkeletonData::pose(std::string_view skin, std::
     const std::string& shown =
         track == animation.slotTracks.end() ? slots_[slot].shows : track->second.at(time);
     if (const Attachment* attachment = findAttachment(skin, slot, shown)) {
-      pieces.push_back({bones[slots_[slot].bone], attachment->area, attachment->uv});
+      pieces.push_back({*attachment, bones[slots_[slot].bone]});
     }
   }
   return pieces;
