@@ -91,6 +91,14 @@ void NetworkManager::post(const std::string& path, const Message::Form& form, in
 
 // Requests
 
+void NetworkManager::abandonRequests() {
+  mlistMsg.clear();
+  for (Outgoing& outgoing : inFlight_) {
+    outgoing.request.target = nullptr;
+    outgoing.request.playerWaits = false;
+  }
+}
+
 void NetworkManager::attempt(InFlight outgoing, int count) {
   post(outgoing->request.getPath(), outgoing->form, outgoing->request.getTimeout(),
        [=, this](const auto& response) { finishAttempt(outgoing, count, response); });

@@ -29,6 +29,9 @@ class NetworkManager : public Component {
     mlistMsg.push_back({msg, msg.getParameter()});
   }
 
+  /// Drops the queued requests, and the replies to those on their way.
+  void abandonRequests();
+
   void SetDeviceToken(std::string token) { device_token = std::move(token); }
   const std::string& GetDeviceToken() const { return device_token; }
 

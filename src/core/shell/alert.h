@@ -48,7 +48,8 @@ class NoticeSc : public Component {
 
   Ref<Text> Notice, Value, Ok, Ok2, Ok3, Ok4;
   Ref<Object> blackboard;
-  Ref<Object> okbutton, Exitbutton, exitbutton2, logoutbut;
+  Ref<Object> okbutton, Exitbutton, logoutbut;
+  Ref<Object> exitbutton2;                                     ///< Cancels; only the notice box has it.
   Ref<Object> UPdate, Twbut, backbut, Outtwbut, GooglesetBut;  ///< Only an alert has these.
   bool BaseTxtSet = false;
 
@@ -61,5 +62,11 @@ class NoticeSc : public Component {
   Found<SceneData> sceneData{"SceneData"};
   int type_ = kAlertOk;
 };
+
+/// The parent of all alerts.
+Object& alertCanvas();
+/// Removes the alerts, except those that end the game: no return to the title gets round an update or
+/// maintenance.
+void dismissAlerts();
 
 }  // namespace game

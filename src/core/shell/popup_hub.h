@@ -178,7 +178,8 @@ class PopupManager : public Component {
  private:
   void onCreate() override;
   void onFrame() override;
-  bool acceptLogin(const Request::LoginReply& data);
+  void openFromMenu(const std::function<void()>& open);
+  bool acceptLogin(const Request::LoginReply& data, bool refused);
   void coverForLogin();
 
   Found<SceneData> sceneData{"SceneData"};

@@ -163,12 +163,13 @@ class SceneData : public Component {
   void onFrame() override;
 
   static std::span<const Trigger> triggers();
+  void stepTriggers();
+  void clearTriggers();
   bool beginSwitch(State state);
   void enter(const Screen& screen);
   void enterLobby();
   void enterScriptPlayer();
   void returnToBattleMap();
-  void resetHomeCharacterFace() const;
 };
 
 }  // namespace game

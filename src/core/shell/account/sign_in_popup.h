@@ -12,6 +12,7 @@ struct CReqUserSnsRegist;
 class Popup_Coupon;
 class PopupManager;
 class UserData;
+struct SignInProvider;
 
 /// The sign-in popup, with four boards: the title's sign-in choice, the warning to a guest, the linking of a
 /// sign-in to a guest's account, and the coupon entry.
@@ -53,12 +54,15 @@ class Popup_S : public Component {
   Ref<Text> Login, Login2, warning1, warning2, warning3, Guest, OK;
 
  private:
-  struct Provider;
+  /// Takes the account's id.
+  using SignedIn = std::function<void(const std::string&)>;
 
   void onStart() override;
   void dim();
-  void signIn(const Provider& provider);
-  void link(const Provider& provider);
+  void signIn(const SignInProvider& provider, SignedIn signedIn);
+  void link(const SignInProvider& provider, SignedIn signedIn);
+  void authenticate(const SignInProvider& provider, SignedIn signedIn,
+                    std::function<void(const std::string&)> failed);
   void sendLogin(int type, const std::string& id);
   void sendLink(int type, const std::string& id);
 

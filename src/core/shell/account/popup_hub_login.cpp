@@ -1,0 +1,112 @@
+#include "core/data/user_data.h"
+#include "core/net/send.h"
+#include "core/shell/account/identity.h"
+#include "core/shell/account/sign_in_popup.h"
+#include "core/shell/account/title_screen.h"
+#include "core/shell/loading_curtain.h"
+#include "core/shell/popup_hub.h"
+#include "core/shell/sound_manager.h"
+#include "platform/settings.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kLoginFailedText = "ログインできませんでした。\nタイトルに戻ります。";
+
+}  // namespace
+
+void PopupManager::GuestLogin() {
+  popup_S->GuestLoginWarning();
+  sound->SFXChange("sfx_btn_normal");
+}
+
+void PopupManager::NextScene() {
+  sound->SFXChange("sfx_btn_normal");
+  send(Message::CDeviceLogin{.device_uuid = settings().getString(kIdentityKey)}, *this, "DeviceLoginSuccess");
+  coverForLogin();
+}
+
+void PopupManager::DeviceLoginSuccess(const Request::CReqDeviceLogin& data) {
+  if (!acceptLogin(data, data.RESULT != 0)) return;
+  userData->Set_userData_UserData(data);
+  send(Message::CServerTime{}, *this, "recvTime");
+}
+
+void PopupManager::NextSceneSNSLogin(const Request::CReqUserSnsLogin& data) {
+  if (!acceptLogin(data, false)) return;
+  userData->Set_userData_UserData_SNS(data);
+  send(Message::CServerTime{}, *this, "recvTime");
+  coverForLogin();
+}
+
+bool PopupManager::acceptLogin(const Request::LoginReply& data, bool refused) {
+  if (refused || data.userinfo.empty()) {
+    Func_Alt(kLoginFailedText, kAlertRelogin);
+    return false;
+  }
+  // The stored identity is a guest's only key to the account, so nothing but another identity replaces it.
+  if (!data.device_uuid.empty()) settings().setString(kIdentityKey, data.device_uuid);
+  return true;
+}
+
+void PopupManager::coverForLogin() {
+  popup_S->Exitthis();
+  playIntroVoice(*sound, IntroVoice::kLogin);
+  sound->loading = true;
+  lodingCanvas->raise();
+}
+
+// From here on no step looks at RESULT: a refused part is an empty one, and the player still gets in.
+
+void PopupManager::recvTime(const Request::CReqServerTime& data) {
+  userData->copyClock(data);
+  send(Message::CUserCard{}, *this, "OnuserCardSuccess");
+}
+
+void PopupManager::OnuserCardSuccess(const Request::CReqUserCard& data) {
+  userData->Set_UserData_Cards(data);
+  send(Message::CUserCharacter{}, *this, "OnusercharacterSuccess");
+}
+
+void PopupManager::OnusercharacterSuccess(const Request::CReqUserCharacter& data) {
+  userData->setCharData(data);
+  send(Message::CUserCostume{}, *this, "OnuserCostumeSuccess");
+}
+
+void PopupManager::OnuserCostumeSuccess(const Request::CReqUserCostume& data) {
+  userData->Set_List_UserData_Costume(data);
+  send(Message::CUserStory{}, *this, "OnuserStorySuccess");
+}
+
+void PopupManager::OnuserStorySuccess(const Request::CReqUserStory& data) {
+  userData->Set_Userdata_Story(data);
+  send(Message::CUserFloating{}, *this, "OnuserFloatingSuccess");
+}
+
+void PopupManager::OnuserFloatingSuccess(const Request::CReqUserFloating& data) {
+  userData->setFloating(data);
+  send(Message::CUserAlbum{}, *this, "OnUserAlbumSuccess");
+}
+
+void PopupManager::OnUserAlbumSuccess(const Request::CReqUserAlbum& data) {
+  userData->Set_UserData_Card(data);
+  send(Message::CUserKeyword{.character_id = 0}, *this, "OnuserkeywordSuccess");
+}
+
+void PopupManager::OnuserkeywordSuccess(const Request::CReqUserKeyword& data) {
+  userData->setMissionKeyword(data);
+  send(Message::CUserTutorial{}, *this, "OnusertutorialSuccess");
+}
+
+void PopupManager::OnusertutorialSuccess(const Request::CReqUserTutorial& data) {
+  userData->setTutorialData(data);  // The last part, which has the lobby loaded.
+  sendInBackground(Message::CDailyList{}, *this, "recvDaily");
+  sendInBackground(Message::CUserSnsList{}, *this, "recvlist");
+}
+
+void PopupManager::recvlist(const Request::CReqUserSnsList& data) {
+  logDebug("Snslist Count : {}", data.sns_list.size());
+  userData->setlogintype(data.sns_list.empty() ? kLoginGuest : data.sns_list.front().snstype);
+}
+
+}  // namespace game
