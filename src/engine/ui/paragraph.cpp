@@ -9,6 +9,8 @@ namespace {
 
 /// Keeps rounding from pushing the last character of a line that fits exactly onto the next.
 constexpr float kSlack = 0.001f;
+/// The library's rules are the lenient ones, which let these begin a line.
+constexpr std::u32string_view kNeverFirst = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー～";
 
 /// Controls, zero-width spaces and joiners, variation selectors and the byte order mark.
 bool takesNoRoom(char32_t c) {
@@ -21,6 +23,10 @@ std::string breakChances(const std::u32string& characters) {
   const std::vector<utf32_t> units(characters.begin(), characters.end());
   std::string breaks(units.size(), LINEBREAK_NOBREAK);
   if (!units.empty()) set_linebreaks_utf32(units.data(), units.size(), "ja", breaks.data());
+  for (std::size_t i = 1; i < characters.size(); ++i) {
+    const bool clings = kNeverFirst.find(characters[i]) != std::u32string_view::npos;
+    if (clings && breaks[i - 1] == LINEBREAK_ALLOWBREAK) breaks[i - 1] = LINEBREAK_NOBREAK;
+  }
   return breaks;
 }
 

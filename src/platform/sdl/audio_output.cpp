@@ -16,7 +16,7 @@ constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
 constexpr int kAnyChannel = -1;
 /// A larger file would take more than a frame to decode.
-constexpr std::uintmax_t kLargestDecodedFile = 128 * 1024;
+constexpr std::uintmax_t kLargestDecodedFile = 48 * 1024;
 
 using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
 using Music = Owned<Mix_Music, Mix_FreeMusic>;

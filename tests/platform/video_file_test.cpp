@@ -1,0 +1,26 @@
+#include "platform/video_file.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kClip = RESOURCE_DIR "/PatchRes/Movie/Mp4/opening.mp4";
+
+TEST(VideoFile, AMomentLooksTheSameHoweverItIsReached) {
+  VideoFile played(kClip);
+  EXPECT_TRUE(played.moveTo(0));
+  EXPECT_FALSE(played.moveTo(0.001));
+  const Bitmap first = played.picture();
+  for (const double moment : {1.0, 2.0, 3.0}) EXPECT_TRUE(played.moveTo(moment));
+
+  VideoFile jumped(kClip);
+  EXPECT_TRUE(jumped.moveTo(jumped.duration()));
+  EXPECT_TRUE(jumped.moveTo(3));
+  EXPECT_TRUE(jumped.picture().pixels == played.picture().pixels);
+  EXPECT_TRUE(jumped.picture().pixels != first.pixels);
+
+  EXPECT_TRUE(played.moveTo(0));
+  EXPECT_TRUE(played.picture().pixels == first.pixels);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include "platform/files.h"
+#include "platform/letterbox.h"
+#include "support/temporary_folder.h"
+
+namespace platform {
+namespace {
+
+auto isNear(int r, int g, int b) {
+  const auto near = [](int value) { return testing::AllOf(testing::Ge(value - 3), testing::Le(value + 3)); };
+  return testing::ElementsAre(near(r), near(g), near(b));
+}
+
+class WindowTest : public testing::Test {
+ protected:
+  static constexpr int kSide = 100;
+
+  void fill(const Texture* texture, Color color, Blend blend = Blend::kAlpha, std::optional<Rect> clip = {}) {
+    const Vertex corners[]{{{0, 0}, {0, 1}, color},
+                           {{kSide, 0}, {1, 1}, color},
+                           {{kSide, kSide}, {1, 0}, color},
+                           {{0, kSide}, {0, 0}, color}};
+    gpu.draw(texture, blend, clip, corners, std::array{0, 1, 2, 0, 2, 3});
+  }
+
+  std::vector<int> pixelAt(int x, int y) {
+    const Bitmap screen = gpu.readPixels();
+    const auto* pixel = &screen.pixels[(kSide - 1 - y) * screen.pitch() + 4 * x];
+    return {pixel, pixel + 3};
+  }
+
+  std::vector<Event> after(std::vector<SDL_Event> events) {
+    window.takeEvents();
+    for (SDL_Event& event : events) SDL_PushEvent(&event);
+    return window.takeEvents();
+  }
+
+  Window window{"test", {kSide, kSide}, /*headless=*/true};
+  Gpu& gpu = window.gpu();
+};
+
+TEST_F(WindowTest, BlendsAddsClampsAndClips) {
+  gpu.beginFrame();
+  fill(nullptr, {-1, 0, 7, 1});
+  fill(nullptr, {1, 0, 0, 0.5f}, Blend::kAlpha, Rect{{0, 0}, {50, 50}});
+  fill(nullptr, {0, 1, 0, 0.5f}, Blend::kAdd, Rect{{50, 50}, {500, 500}});
+  fill(nullptr, kWhite, Blend::kAlpha, Rect{{60, 60}, {40, 40}});
+  EXPECT_THAT(pixelAt(49, 49), isNear(128, 0, 128));
+  EXPECT_THAT(pixelAt(50, 50), isNear(0, 128, 255));
+  EXPECT_THAT(pixelAt(49, 50), isNear(0, 0, 255));
+}
+
+TEST_F(WindowTest, TheColourOfATransparentPixelLeavesNoFringe) {
+  const auto whiteBesideClearBlack = gpu.createTexture({{2, 1}, {255, 255, 255, 255, 0, 0, 0, 0}});
+  gpu.beginFrame();
+  fill(nullptr, kWhite);
+  fill(whiteBesideClearBlack.get(), kWhite);
+  EXPECT_THAT(pixelAt(50, 50), isNear(255, 255, 255));
+}
+
+TEST_F(WindowTest, TranslatesThePointerTheBackKeyAndMinimising) {
+  const auto escape = [](Uint8 repeat) {
+    return SDL_Event{.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_ESCAPE}}};
+  };
+  const auto click = [](Uint8 button) {
+    return SDL_Event{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .x = 10, .y = 20}};
+  };
+  const auto change = [](Uint8 what) {
+    return SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = what}};
+  };
+
+  const auto events = after({click(SDL_BUTTON_RIGHT), click(SDL_BUTTON_LEFT), escape(0), escape(1),
+                             change(SDL_WINDOWEVENT_RESTORED), change(SDL_WINDOWEVENT_MINIMIZED)});
+  ASSERT_EQ(events.size(), 3);
+  EXPECT_EQ(std::get<PointerDown>(events[0]).position, Vec2(10.5f, 79.5f));
+  EXPECT_EQ(std::get<KeyDown>(events[1]).key, Key::kBack);
+  EXPECT_TRUE(std::get<PauseChanged>(events[2]).paused);
+  EXPECT_TRUE(window.minimised());
+
+  after({change(SDL_WINDOWEVENT_RESTORED), {.type = SDL_QUIT}});
+  EXPECT_FALSE(window.minimised());
+  EXPECT_TRUE(window.closed());
+}
+
+TEST(Letterbox, CentresTheScreenInAWideOrATallWindow) {
+  const Letterbox wide({720, 1280}, {1000, 640});
+  EXPECT_EQ(wide.toWindow({0, 1280}), Vec2(320, 0));
+  EXPECT_EQ(wide.toScreen({680, 640}), Vec2(720, 0));
+
+  const Letterbox tall({720, 1280}, {1440, 3000});
+  EXPECT_EQ(tall.toWindow({720, 0}), Vec2(1440, 2780));
+  EXPECT_EQ(tall.toScreen({0, 220}), Vec2(0, 1280));
+}
+
+TEST(Png, SurvivesTheRoundTripButNotBeingCutShort) {
+  const test::TemporaryFolder folder;
+  const auto file = folder.path() / "two.png";
+  const Bitmap original{{1, 2}, {1, 2, 3, 4, 250, 251, 252, 253}};
+  ASSERT_TRUE(writePng(original, file));
+  EXPECT_EQ(readPngSize(file), original.size);
+  EXPECT_EQ(readPng(file)->pixels, original.pixels);
+
+  EXPECT_FALSE(readPng(folder.write("cut.png", readFile(file)->substr(0, 45))));
+  EXPECT_FALSE(readPngSize(folder.write("text.png", "This is long enough, but no picture.")));
+}
+
+}  // namespace
+}  // namespace platform
