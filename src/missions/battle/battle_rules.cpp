@@ -1,0 +1,130 @@
+#include "missions/battle/battle_rules.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/data/tables/scan.h"
+
+namespace game {
+namespace {
+
+constexpr int kFirstNightLevel = 25;
+constexpr int kDayAreas = 8;
+
+constexpr std::array<int, kSlotCount> kBonusWeekdays{5, 4, 0, 3, 6, 1, 2, 1, 0, 6};
+constexpr int kPowerPerAmityLevel = 50;
+constexpr int kBaseHitPoints = 1000;
+constexpr int kHitPointsPerLevel = 100;
+
+constexpr float kPercent = 0.01f;
+constexpr int kLargestNumber = 99999;
+
+/// The rows of one group, in a table that is ordered by that column: the scan ends at the first later group.
+template <class Row>
+std::vector<const Row*> rowsOfGroup(const std::vector<Row>& rows, int Row::*column, int group) {
+  std::vector<const Row*> found;
+  for (const Row& row : rows) {
+    if (row.*column > group) break;
+    if (row.*column == group) found.push_back(&row);
+  }
+  return found;
+}
+
+}  // namespace
+
+const TB_MAPC::Array* mapRowOf(const Tables& tables, int area) {
+  return firstMatch(tables.tB_MAPC.TB_MAP, [area](const auto& row) { return row.stage == area; });
+}
+
+std::vector<const TB_MONSTER_BATTLEC::Array*> monstersOf(const Tables& tables, int area) {
+  return rowsOfGroup(tables.tB_MONSTER_BATTLEC.TB_MONSTER_BATTLE, &TB_MONSTER_BATTLEC::Array::area, area);
+}
+
+const MonsterStats* statsOf(const Tables& tables, int area, int level) {
+  return firstMatch(tables.tB_STAT_BATTLEC.TB_STAT_BATTLE,
+                    [=](const auto& row) { return row.stage == area && row.level == level; });
+}
+
+bool canBeFought(const Tables& tables, int area, int level) {
+  return !monstersOf(tables, area).empty() && statsOf(tables, area, level);
+}
+
+std::vector<int> monsterLines(const Tables& tables, int textSet) {
+  std::vector<int> lines;
+  const auto& rows = tables.tB_BATTLE_DIRTEXTC.TB_BATTLE_DIRTEXT;
+  for (const auto* row : rowsOfGroup(rows, &TB_BATTLE_DIRTEXTC::Array::text_set_id, textSet)) {
+    lines.push_back(row->text);
+  }
+  return lines;
+}
+
+int daytimeArea(int area, int level) { return level < kFirstNightLevel ? area : area - kDayAreas; }
+
+std::vector<int> stageTips(const Tables& tables, int area, int level) {
+  std::vector<int> tips;
+  const auto& rows = tables.tB_MAP_INFOC.TB_MAP_INFO;
+  for (const auto* row : rowsOfGroup(rows, &TB_MAP_INFOC::Array::area, daytimeArea(area, level))) {
+    if (row->level_min <= level && level <= row->level_max) tips.push_back(row->info);
+  }
+  return tips;
+}
+
+bool isBonusDay(int slot, int weekday) { return characterInSlot(slot) && kBonusWeekdays[slot] == weekday; }
+
+int powerOf(const Party& party) {
+  int levels = 0;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (isSlotOpen(slot, party.userLevel)) levels += party.amity[slot];
+    if (slot == party.teammate) levels += party.amity[slot] * (isBonusDay(slot, party.weekday) ? 2 : 1);
+  }
+  int power = levels * kPowerPerAmityLevel;
+  for (const UserCard& card : party.cards) power += card.dmg;
+  return power;
+}
+
+int hitPointsOf(const Party& party) {
+  int hitPoints = kBaseHitPoints + kHitPointsPerLevel * party.userLevel;
+  for (const UserCard& card : party.cards) hitPoints += card.hp;
+  return hitPoints;
+}
+
+std::vector<int> dealHand(int deckSize, const Dice& dice) {
+  std::vector<int> positions(deckSize);
+  std::iota(positions.begin(), positions.end(), 0);
+  const int count = std::min(deckSize, kHandSize);
+  for (int i = 0; i < count; ++i) std::swap(positions[i], positions[i + dice(deckSize - i)]);
+  positions.resize(count);
+  return positions;
+}
+
+CardPlay playCard(int kind, float percent, const Matchup& matchup, const Dice& dice) {
+  const auto shareOf = [percent](int whole) { return static_cast<float>(whole) * percent * kPercent; };
+  const auto [power, maxHitPoints, defence] = matchup;
+  switch (kind) {
+    case kPowerCard: return {.hit = static_cast<int>(shareOf(power) + static_cast<float>(power)) - defence};
+    case kCriticalCard: {
+      const bool critical = dice(100) < static_cast<int>(percent);
+      return {.hit = (critical ? 2 * power : power) - defence, .critical = critical};
+    }
+    case kHealCard: return {.hit = power, .heal = static_cast<int>(shareOf(maxHitPoints))};
+    default: return {};
+  }
+}
+
+// The roll runs from 0 to 100 and wins a tie, so even a rate of 0 strikes once in 101 times.
+int monsterDamage(const MonsterStats& monster, const Dice& dice) {
+  return monster.critical >= dice(101) ? monster.critical_dmg : monster.attack;
+}
+
+std::array<std::optional<int>, kNumberPlaces> placeDigits(int number) {
+  std::array<std::optional<int>, kNumberPlaces> places;
+  int rest = std::min(number, kLargestNumber);
+  for (int place = kNumberPlaces - 1; place >= 0; --place) {
+    places[place] = rest % 10;
+    rest /= 10;
+    if (rest == 0) break;
+  }
+  return places;
+}
+
+}  // namespace game
