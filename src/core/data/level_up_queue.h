@@ -7,6 +7,10 @@
 
 namespace game {
 
+namespace Request {
+struct PlayReply;
+}
+
 /// A level-up that waits to be shown.
 struct LevelupRewardData {
   enum Kind { kAmity = 1, kUser };
@@ -21,5 +25,8 @@ struct LevelupRewardData {
 struct LevelRewardData {
   static inline std::deque<LevelupRewardData> List_Levelup;
 };
+
+/// Queues the level-ups of a reply, those of characters first. `PopupManager::showNextLevelUp` shows them.
+void queueLevelUps(const Request::PlayReply& reply);
 
 }  // namespace game

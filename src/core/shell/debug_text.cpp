@@ -2,9 +2,10 @@
 
 namespace game {
 
-// PENDING
-COMPONENT(DebugText) {}
+COMPONENT(DebugText) { FIELD(TestText); }
 
-void showDebugText(std::string_view) {}  // PENDING
+void showDebugText(std::string_view text) {
+  if (const auto debug = findComponent<DebugText>("Debugs")) debug->inputText(std::string(text));
+}
 
 }  // namespace game

@@ -4,12 +4,18 @@
 
 namespace game {
 
-// PENDING
+/// A line of text on the screen for developers, on the object "Debugs".
 class DebugText : public Component {
  public:
+  void inputText(std::string st) { TestText->setText(std::move(st)); }
+
+  Ref<Text> TestText;
+
+ private:
+  void onCreate() override { object().surviveSceneLoads(); }
 };
 
-/// Shows `text` on the object "Debugs", if there is one.
+/// Sets the debug line, if a scene has brought one.
 void showDebugText(std::string_view text);
 
 }  // namespace game

@@ -31,6 +31,7 @@ struct UserCharacterRewardInfo;
 
 class BattleMode;
 class BattleResult;
+class CharLevelUpSc;
 class Daily;
 class LodingCanvasSc;
 class MainCanvasSc;
@@ -142,6 +143,9 @@ class PopupManager : public Component {
 
   // Level-ups (lobby/level_up/popup_hub_level_up.cpp).
   void Oncharlevelup(const Request::Data::UserCharacterRewardInfo& data);
+  /// Opens the popup for the head of the level-up queue, if there is one. Each of them calls it as it closes.
+  void showNextLevelUp();
+  /// The same a second from now, when the curtain has opened.
   void waitLoadingUpFunc();
 
   // Daily rewards (market/daily/popup_hub_daily.cpp).
@@ -174,6 +178,7 @@ class PopupManager : public Component {
   Ref<BattleResult> BattleReward;
   Ref<NoticeSc> NoticeAltobj;
   Ref<TutorialSc> tutorialobj;
+  std::vector<Ref<CharLevelUpSc>> charlevelup;  ///< By slot.
 
  private:
   void onCreate() override;
@@ -181,6 +186,7 @@ class PopupManager : public Component {
   void openFromMenu(const std::function<void()>& open);
   bool acceptLogin(const Request::LoginReply& data, bool refused);
   void coverForLogin();
+  Routine waitAndPop();
 
   Found<SceneData> sceneData{"SceneData"};
   Found<MainCanvasSc> mainCanvasSc{"MainCanvas"};

@@ -23,6 +23,7 @@ COMPONENT(Clip) {}
 COMPONENT(ScrollView) {
   FIELD(content);
   FIELD(horizontal);
+  FIELD(centered);
 }
 
 float ScrollView::range() const {
@@ -49,10 +50,11 @@ void ScrollView::placeContent() {
   const Rect view = content->parent()->rect();
   const Rect rect = content->rect();
   const Vec2 anchor = content->anchorIn(view);
+  const Vec2 margin = centered && range() == 0 ? (view.size() - rect.size()) / 2.f : Vec2{0};
   if (horizontal) {
-    content->position.x = view.min.x - offset_ - rect.min.x - anchor.x;
+    content->position.x = view.min.x + margin.x - offset_ - rect.min.x - anchor.x;
   } else {
-    content->position.y = view.max.y + offset_ - rect.max.y - anchor.y;
+    content->position.y = view.max.y - margin.y + offset_ - rect.max.y - anchor.y;
   }
 }
 

@@ -12,6 +12,8 @@ class ScrollView : public Control {
  public:
   Ref<Object> content;
   bool horizontal = false;
+  bool centered = false;  ///< Content that fits stays in the middle.
+
 
   /// Scrolls to the top, or to the left end.
   void scrollToStart() { setOffset(0); }
