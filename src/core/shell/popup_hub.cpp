@@ -52,6 +52,7 @@ COMPONENT(PopupManager) {
   FIELD(BattleReward);
   FIELD(NoticeAltobj);
   FIELD(tutorialobj);
+  FIELD(charlevelup);
   HANDLER(Func_Percent);
 
   HANDLER(GuestLogin);
