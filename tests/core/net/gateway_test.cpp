@@ -44,6 +44,7 @@ class Gateway : public CoreTest {
     gateway.mServerUrl = server.origin() + "/Talvorine";
     world().top().createChild("ServerMessgeBox").createChild("Canvas");
     receiver.calls = &calls;
+    world().step(0);  // Runs the start hooks; fixed steps come only after those.
   }
 
   static void fixedStep() { world().step(World::kFixedStep); }
@@ -112,7 +113,8 @@ TEST_F(Gateway, PostsEachValueWholeAndInOrderOverOneConnection) {
       {roundTrip(CMarketBuyGoods{.goods_id = -3}), "/market/marketbuygoods", "in_goods_id=-3&in_count=1"},
       {roundTrip(CUserMapSkipPlay{.map_idx = 12, .level = 3, .character_idx = 1004, .skip_count = 5}),
        "/user_map_skip_play", "in_map_idx=12&in_level=3&in_character_idx=1004&in_skip_count=5"},
-      {roundTrip(CUserRewardCoupon{.code = "x&in_gold=9+"}), "/user_reward_coupon", "in_coupon=x%26in_gold%3D9%2B"},
+      {roundTrip(CUserRewardCoupon{.code = "x&in_gold=9+"}), "/user_reward_coupon",
+       "in_coupon=x%26in_gold%3D9%2B"},
       {roundTrip(beforeToken), "/user/devicelogin", "device_uuid=d&device_token="},
       {roundTrip(CUserSnsLogin{.type = 3, .id = "7=7"}), "/user/usersnslogin",
        "in_sns_type=3&in_sns_id=7%3D7&device_token=a%3Db%26c"},
@@ -128,10 +130,11 @@ TEST_F(Gateway, PostsEachValueWholeAndInOrderOverOneConnection) {
 TEST_F(Gateway, ALoginGivesLaterRequestsItsIdentityAndLogsNoSecret) {
   connect();
   gateway.SetDeviceToken("secret-token");
-  const std::string fixed =
-      "Software: Talvorine\r\nos: Test OS 1.0\r\nversion: " + device().version() + "\r\nlanguage_code: ja\r\n";
+  const std::string fixed = "Software: Talvorine\r\nos: Test OS 1.0\r\nversion: " + device().version() +
+                            "\r\nlanguage_code: ja\r\n";
   const auto login = roundTrip(CDeviceLogin{}, R"({"unique_uuid": "secret-u", "device_uuid": "secret-d",
-      "user_id": "42", "userinfo": [{"level": 6}, {"level": 1}]})", "Set-Cookie: secret-c; Path=/\r\n");
+      "user_id": "42", "userinfo": [{"level": 6}, {"level": 1}]})",
+                               "Set-Cookie: secret-c; Path=/\r\n");
   EXPECT_THAT(login.head, AllOf(HasSubstr(fixed), Not(HasSubstr("unique_uuid")), Not(HasSubstr("Cookie"))));
   EXPECT_EQ(device().advertising().userId(), "42");
   EXPECT_EQ(device().advertising().userLevel(), 6);
@@ -199,8 +202,10 @@ TEST_F(Gateway, PingsAgainAtMidnightAndShowsMaintenanceOnce) {
 
 TEST_F(Gateway, EachSpecialStatusRaisesItsAlertAndEndsTheRequest) {
   connect();
-  const std::tuple<int, const char*, int> cases[] = {
-      {555, "最新バージョン", 3}, {999, "サーバーメンテナンス", 1}, {600, "セッション", 2}, {500, "サーバーでユーザー", 2}};
+  const std::tuple<int, const char*, int> cases[] = {{555, "最新バージョン", 3},
+                                                     {999, "サーバーメンテナンス", 1},
+                                                     {600, "セッション", 2},
+                                                     {500, "サーバーでユーザー", 2}};
   for (const auto& [status, text, button] : cases) {
     post(CUserCard{}).answer(status, kDone);
     settle();
