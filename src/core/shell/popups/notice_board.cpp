@@ -1,10 +1,108 @@
 #include "core/shell/popups/notice_board.h"
 
+#include "core/data/user_data.h"
+#include "core/shell/popup_hub.h"
+#include "core/shell/sound_manager.h"
+#include "lobby/lobby_screen.h"
+#include "market/daily/daily_board.h"
+#include "market/daily/special_daily_board.h"
+
 namespace game {
+namespace {
 
-// PENDING
-COMPONENT(Popup_Notices) {}
+std::string noticePicture(std::string_view name) { return fmt::format("PatchRes/Notice/{}", name); }
 
-void Popup_Notices::NoticeButtonSet() {}  // PENDING
+/// A date that cannot be read is never reached.
+bool hasReached(std::optional<DateTime> now, std::string_view date) {
+  const auto moment = parseDateTime(date);
+  return now && moment && *now >= *moment;
+}
+
+}  // namespace
+
+COMPONENT(BannerSc) {
+  FIELD(Noticeimg);
+  FIELD(stateimg);
+  HANDLER(Clicked);
+}
+
+void BannerSc::setData(Ref<Object> obj, std::string_view img) {
+  Notice = obj;
+  Noticeimg->setSprite(noticePicture(img));
+  stateimg->setActive(false);
+}
+
+void BannerSc::setData(Ref<Object> obj, std::string_view img, std::string_view /*start*/, std::string_view ing,
+                       std::string_view end) {
+  setData(obj, img);
+  stateimg->setActive(true);
+  const auto now = userData->serverDate();
+  if (!hasReached(now, ing)) return stateimg->setSprite(noticePicture("event_new"));
+  if (!hasReached(now, end)) return stateimg->setSprite(noticePicture("event_now"));
+  stateimg->setSprite(noticePicture("event_end"));
+  Noticeimg->color = kGray;
+}
+
+void BannerSc::Clicked() {
+  sound->SFXChange("sfx_btn_normal");
+  Open = !Open;
+  Notice->setActive(Open);
+}
+
+void BannerSc::ClearData() {
+  Notice->destroy();
+  object().destroy();
+}
+
+COMPONENT(Popup_Notices) {
+  FIELD(NoticeObj);
+  FIELD(tContent);
+  HANDLER(Exitthis);
+}
+
+void Popup_Notices::NoticeButtonSet() {
+  clearBanners();
+  NoticeObj->setSprite("Intro/Popup/contaner");
+  setActive(true);
+  const auto now = userData->serverDate();
+  for (const auto& row : userData->f_noti_bannerC.F_noti_banner) {
+    if (!hasReached(now, row.start) || hasReached(now, row.end)) continue;
+    const auto banner = instantiate<BannerSc>("PatchRes/PreFabs/BannerObj", *tContent);
+    const auto detail = instantiate<Image>("PatchRes/PreFabs/BannerObjs", *tContent);
+    detail->setSprite(noticePicture(row.noti));
+    detail->setNativeSize();
+    if (row.no_tag == 1) {
+      banner->setData(detail->object(), row.banner);
+    } else {
+      banner->setData(detail->object(), row.banner, row.start_tag, row.ing_tag, row.end_tag);
+    }
+  }
+}
+
+void Popup_Notices::clearBanners() {
+  for (const Ref<Object>& child : tContent->children()) {
+    if (auto* banner = child ? child->find<BannerSc>() : nullptr) banner->ClearData();
+  }
+}
+
+void Popup_Notices::Exitthis() {
+  clearBanners();
+  sound->SFXChange("sfx_btn_normal");
+  PopupManager& hub = *popupManager;
+  hub.PopupOFF();
+  setActive(false);
+  NoticeObj->sprite = {};
+  if (std::exchange(hub.Getif2, false)) {
+    hub.DailyBoard->OnDaily();
+    hub.specialdayobj->setActive(true);
+  } else if (std::exchange(hub.Getif, false)) {
+    hub.DailyBoard->OnDaily();
+    hub.DailyBoard->setActive(true);
+  } else {
+    mainCanvas->InvasionCheck();
+    hub.showTutorialOnce(kLobbyTutorial);
+  }
+  releaseUnusedResources();
+}
 
 }  // namespace game
