@@ -65,7 +65,7 @@ void Popup_Notices::NoticeButtonSet() {
   NoticeObj->setSprite("Intro/Popup/contaner");
   setActive(true);
   const auto now = userData->serverDate();
-  for (const auto& row : userData->f_noti_bannerC.F_noti_banner) {
+  for (const auto& row : userData->f_Noti_BannerC.F_noti_banner) {
     if (!hasReached(now, row.start) || hasReached(now, row.end)) continue;
     const auto banner = instantiate<BannerSc>("PatchRes/PreFabs/BannerObj", *tContent);
     const auto detail = instantiate<Image>("PatchRes/PreFabs/BannerObjs", *tContent);

@@ -1,0 +1,76 @@
+#include "core/data/level_up_queue.h"
+#include "core/data/user_data.h"
+#include "core/shell/popup_hub.h"
+#include "core/shell/rewards/reward_icon.h"
+#include "core/shell/rewards/user_level_up_popup.h"
+#include "support/journey.h"
+
+namespace game {
+namespace {
+
+using Request::Data::RewardInfo;
+using testing::ElementsAre;
+
+RewardInfo gold(int amount) { return {kCurrencyReward, 3, amount}; }
+
+TEST(LevelUp, IntroducesACharacterOnlyAtItsOwnLevel) {
+  const std::tuple<int, int, std::optional<int>> cases[] = {{3, 4, 3},  {3, 5, 3},   {4, 5, {}}, {5, 6, 4},
+                                                            {5, 7, {}}, {15, 16, 9}, {1, 2, {}}, {17, 18, {}}};
+  for (const auto& [from, to, slot] : cases) EXPECT_EQ(slotIntroducedBy(from, to), slot) << from << " to " << to;
+}
+
+TEST_F(Journey, LevelUpsAreShownInAChainWithTheNewCharacter) {
+  player.enterLobby([](server::Player& account) { account.user.level = 5; });
+  Request::PlayReply reply;
+  reply.rewardcharacterlevelup = {{1012, 2, {gold(600), gold(700)}}, {4242, 2, {}}, {1007, 2, {}}};
+  reply.userlevelup = {{.changelevel = 4, .curlevel = 3}, {.changelevel = 5, .curlevel = 4}};
+  reply.rewarduserlevelup = {gold(1500), {kCurrencyReward, 2, 20}, {kCardReward, 5004, 1}};
+  queueLevelUps(reply);
+  player.the<PopupManager>().waitLoadingUpFunc();
+  EXPECT_FALSE(player.wait(0.9f).shows("AmityUp2"));
+
+  player.waitFor("AmityUp2").wait(0.4f).snapshot("level-up-amity");
+  EXPECT_THAT(player.texts("AmityUp2/Levels"), ElementsAre("1", "2"));
+  EXPECT_THAT(player.texts("AmityUp2/Icons"), ElementsAre("x1K"));
+  player.tap("AmityUp2/Ok").tap("AmityUp0/Ok");  // The unknown character between them is skipped.
+  EXPECT_EQ(player.record().Get_CharbeforeLevel(1012), 2);
+
+  player.wait(0.4f).snapshot("level-up-user");
+  EXPECT_EQ(player.picture("Popup_Reward/Portrait"), "1301");
+  player.tap("Popup_Reward/Ok").wait(2.8f);
+  EXPECT_FALSE(player.heard("keyward-od-68"));
+  EXPECT_FALSE(player.wait(1).shows("Meet"));
+  player.waitFor("Meet").snapshot("new-character").tap("Meet").wait(0.4f).snapshot("new-character-greeting");
+  EXPECT_EQ(std::ranges::count(player.sounds(), "keyward-od-68"), 1);
+  EXPECT_TRUE(player.reads("シズクです"));
+
+  player.tap("Greeting/Ok");
+  EXPECT_THAT(player.texts("Popup_Reward/Levels"), ElementsAre("4", "5"));
+  EXPECT_THAT(player.texts("Popup_Reward/Icons"), ElementsAre("x1.5K", "x20", "x1"));
+  player.tap("Popup_Reward/Ok");
+  EXPECT_TRUE(player.canTap("CardButton"));
+}
+
+TEST_F(Journey, ARewardRowCountsAndJoinsByItsRule) {
+  const RewardInfo story{kStoryReward, 1, 1}, otherStory{kStoryReward, 2, 2};
+  const struct {
+    Merge merge;
+    std::vector<RewardInfo> rewards;
+    std::vector<std::string> counts;
+  } cases[] = {
+      {Merge::kNone, {gold(999), gold(1000), gold(1250), gold(2'500'000)}, {"x999", "x1.0K", "x1.3K", "x2.5M"}},
+      {Merge::kNone, {gold(INT_MAX), {kAmityReward, 0, 1500}}, {"x2,147.5M", "x1500"}},
+      {Merge::kAlike, {gold(600), story, gold(1300), otherStory}, {"x1K", "x3"}},
+      {Merge::kAlike, {{kCardReward, 5001, 1}, {kAmityReward, 5001, 2}, {kCardReward, 5002, 3}}, {"x1", "x2", "x3"}},
+      {Merge::kSameItem, {gold(600), story, gold(900), otherStory}, {"x1.5K", "x1", "x2"}},
+  };
+  Object& row = player.enterLobby().find("PopupCanvas")->createChild("TestRow");
+  for (const auto& [merge, rewards, counts] : cases) {
+    addRewards(row, rewards, merge);
+    EXPECT_EQ(player.texts("TestRow"), counts);
+    row.destroyChildren();
+  }
+}
+
+}  // namespace
+}  // namespace game
