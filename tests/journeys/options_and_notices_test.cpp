@@ -2,6 +2,7 @@
 #include "core/shell/debug_text.h"
 #include "core/shell/popup_hub.h"
 #include "core/shell/sound_manager.h"
+#include "platform/settings.h"
 #include "support/journey.h"
 
 namespace game {
@@ -68,7 +69,8 @@ TEST_F(Journey, EachTutorialTakesOneTapForEachOfItsPages) {
   std::vector<int> pages;
   for (int type = kCardTutorial; type <= kBattleMapTutorial; ++type) {
     hub.OnTutorial(type);
-    for (pages.push_back(0); player.shows("Tutorial") && pages.back() < 9; ++pages.back()) player.tap("Tutorial");
+    for (pages.push_back(0); player.shows("Tutorial") && pages.back() < 9; ++pages.back())
+      player.tap("Tutorial");
     EXPECT_EQ(hub.PopupOn, type == kEventTutorial);
   }
   EXPECT_THAT(pages, ElementsAre(3, 1, 1, 3, 3, 2, 2));

@@ -11,6 +11,7 @@
 #include "core/shell/sound_manager.h"
 #include "lobby/album/album_detail_popup.h"
 #include "lobby/costumes/costume_popup.h"
+#include "lobby/level_up/character_level_up.h"
 #include "lobby/level_up/new_character_popup.h"
 #include "market/daily/daily_board.h"
 #include "market/daily/special_daily_board.h"
