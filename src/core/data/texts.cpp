@@ -29,6 +29,9 @@ std::string countdownText(float secondsLeft) {
 
 COMPONENT(Caption) { field("text", &Caption::text, /*required=*/true); }
 
-void Caption::onCreate() { setUiText(object().get<Text>(), text); }
+void Caption::onCreate() {
+  const Ref<Text> own = object().get<Text>();
+  setUiText(own ? own : object().child("Label")->get<Text>(), text);
+}
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "market/shop/purchase_popup.h"
 #include "missions/battle/battle_end_popup.h"
 #include "missions/battle/battle_result.h"
+#include "missions/episodes/episode_reward.h"
 #include "missions/episodes/running_episode_page.h"
 #include "missions/invasion/invasion_popup.h"
 #include "missions/map/skip_panel.h"
@@ -45,6 +46,7 @@ COMPONENT(PopupManager) {
   FIELD(popup_CharOpen);
   FIELD(popup_BattleEndPopup);
   FIELD(popup_MissionPage);
+  FIELD(EpsodeReward);
   FIELD(popup_BattleSkip);
   FIELD(blackboard);
   FIELD(DailyBoard);

@@ -33,6 +33,7 @@ class BattleMode;
 class BattleResult;
 class CharLevelUpSc;
 class Daily;
+class EpReward;
 class LodingCanvasSc;
 class MainCanvasSc;
 class Popup_BattleEndPopup;
@@ -170,6 +171,7 @@ class PopupManager : public Component {
   Ref<Popup_CharOpen> popup_CharOpen;
   Ref<Popup_BattleEndPopup> popup_BattleEndPopup;
   Ref<Poup_MissionPage> popup_MissionPage;
+  Ref<EpReward> EpsodeReward;
   Ref<Popup_BattleSkip> popup_BattleSkip;
   Ref<Object> blackboard;
   Ref<Daily> DailyBoard;

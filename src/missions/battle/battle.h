@@ -7,6 +7,8 @@ namespace game {
 // PENDING
 class BattleMode : public Component {
  public:
+  void setBattleMode(int, int, int) {}
+  void Re() {}
 };
 
 }  // namespace game

@@ -7,6 +7,8 @@ namespace game {
 // PENDING
 class Explain : public Component {
  public:
+  void setData(int, int) {}
+  void TurnOn() {}
 };
 
 }  // namespace game

@@ -71,9 +71,14 @@ void Popup_Reward_Fab::Set_PreFab(int itemtype, int itemid, int value) {
 }
 
 void Popup_Reward_Fab::setStar(int Star) {
-  Img2->setSprite(fmt::format("Intro/Popup/rarity{}", Star));
-  Img2->setNativeSize();
+  showRarity(*Img2, Star);
   Img2->setActive(true);
+}
+
+void showRarity(Image& stars, int rarity) {
+  if (rarity < 1 || rarity > kTopRarity) return;
+  stars.setSprite(fmt::format("Intro/Popup/rarity{}", rarity));
+  stars.setNativeSize();
 }
 
 void addRewards(Object& row, std::span<const RewardInfo> rewards, Merge merge) {

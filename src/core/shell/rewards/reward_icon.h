@@ -22,6 +22,11 @@ class Popup_Reward_Fab : public Component {
   int NowType = 0, Itemid = 0, Value = 0;
 };
 
+inline constexpr int kTopRarity = 4;
+
+/// Shows a card's one to four stars at their own size. Any other rarity leaves `stars` as they are.
+void showRarity(Image& stars, int rarity);
+
 /// What a row does with a reward of which it already shows the like.
 enum class Merge {
   kNone,     ///< It gets an icon of its own.
