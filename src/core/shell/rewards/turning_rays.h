@@ -13,9 +13,6 @@ class Rewardanim : public Component {
   void onFrame() override;
 };
 
-/// The same behind a keyword's rewards.
-using KeywordRewardanim = Rewardanim;
-
 /// One frame's share of a clockwise turn; a negative speed turns the other way.
 void turn(Object& object, float degreesPerSecond);
 
