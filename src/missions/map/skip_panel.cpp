@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kMostTries = 10;
 
-/// Gives whether there is enough.
-bool showCost(Text& label, int needed, int owned) {
-  label.setText(fmt::format("{} / {}", needed, owned));
-  return showWhetherMet(label, owned >= needed, kBlack);
-}
-
 }  // namespace
 
 COMPONENT(Popup_BattleSkip) {
@@ -63,9 +57,15 @@ void Popup_BattleSkip::setTries(int tries) {
   TryCount->setNumber(Try);
   Leftbut->setActive(Try > 1);
   Rightbut->setActive(Try < kMostTries);
-  const bool hasTickets = showCost(*SkipCouponValue, Try, MaxCoupon);
-  const bool hasAether = showCost(*EhterValue, Try * thisMapCost, NowEther);
-  skipbutton->interactable = hasTickets && hasAether && userData->getBattleChapLevelOpen(Stagelevel);
+
+  const bool cleared = userData->getBattleChapLevelOpen(Stagelevel);
+  const auto showCost = [cleared](Text& label, int needed, int owned) {
+    label.setText(fmt::format("{} / {}", needed, owned));
+    return cleared && showWhetherMet(label, owned >= needed, kBlack);
+  };
+  const bool paysTickets = showCost(*SkipCouponValue, Try, MaxCoupon);
+  const bool paysAether = showCost(*EhterValue, Try * thisMapCost, NowEther);
+  skipbutton->interactable = paysTickets && paysAether;
 }
 
 void Popup_BattleSkip::Back() {
