@@ -1,5 +1,7 @@
 #include "core/data/user_data.h"
 #include "core/shell/popup_hub.h"
+#include "core/shell/scene_data.h"
+#include "platform/settings.h"
 #include "support/journey.h"
 
 namespace game {
@@ -94,6 +96,25 @@ TEST_F(Map, AStartThatFailsLeavesThePageUsable) {
   player.waitFor("Explain");
   EXPECT_EQ(server.player().battle, (server::Battle{.level = 1, .character = 1008}));
   EXPECT_EQ(player.record().Get_ethir(), server.player().aether);
+}
+
+TEST_F(Map, ALevelWithAStoryTellsItFirst) {
+  openMap(veteran);
+  player.tap("Area1").tap("Start").waitForGone("MissonCanvas");
+  EXPECT_EQ(player.the<SceneData>().ReadyStory, 50001);
+  EXPECT_FALSE(player.shows("Popup_L"));
+}
+
+TEST_F(Map, TheMapAndTheEpisodesAreExplainedOnce) {
+  player.enterLobby();
+  for (const char* key : {"tutorial5", "tutorial6"}) settings().setString(key, "");
+  for (const std::string way : {"MissionButton", "EpisodesTab"}) {
+    player.tap(way).waitFor("Tutorial");
+    player.settle().snapshot("tutorial-" + way + "-0").tapScreen().wait(0.5f);
+    player.snapshot("tutorial-" + way + "-1").tapScreen().waitForGone("Tutorial");
+  }
+  openTab("BattleTab", "Area1");
+  EXPECT_FALSE(player.shows("Tutorial"));
 }
 
 TEST_F(Map, AnAreaIsBoughtOnceItsConditionsAreMet) {
