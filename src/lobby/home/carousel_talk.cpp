@@ -33,12 +33,9 @@ void CharChangeSc::talk() {
 }
 
 void CharChangeSc::showTalkBox(const std::string& text) {
-  constexpr int kLineType = 1;
-  const auto box = instantiate<Story_TextBox>("PatchRes/PreFabs/PreFab_Story_Dialog_Type6", *ChatboxTrans);
-  releaseUnusedResources();
   const std::string name = uiText(nameTextId(characterInSlot(Current_Charather)));
-  box->Set_TextBox(kLineType, text, name, userData->Get_UserNick());
-  box->setanimating(*Characters[Current_Charather]->child(kHomeFace));
+  showTalkBubble(*ChatboxTrans, text, name, *Characters[Current_Charather]);
+  releaseUnusedResources();
 }
 
 void CharChangeSc::stepCooldown() {

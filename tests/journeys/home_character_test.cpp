@@ -1,0 +1,138 @@
+#include "core/data/user_data.h"
+#include "lobby/amity_gauge.h"
+#include "lobby/home/carousel.h"
+#include "lobby/home/face.h"
+#include "lobby/home/layers.h"
+#include "support/journey.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kTalkBox = "Chatbox/PreFab_Story_Dialog_Type6";
+
+class HomeCharacterJourney : public Journey {
+ protected:
+  static constexpr float kToNext = -150, kToPrevious = 150;
+
+  test::Player& enterLobby(const test::TestServer::Edit& prepare = {}) {
+    player.enterLobby(prepare);
+    titleVoices_ = voices();
+    return player;
+  }
+
+  /// How many voices have played in the lobby.
+  int voices() const { return log.count("CharPlay : ") - titleVoices_; }
+
+  CharChangeSc& carousel() { return player.the<CharChangeSc>(); }
+
+  void swipe(float distance) {
+    const Vec2 middle = screenSize() / 2.f;
+    player.drag(middle, middle + Vec2{distance, 0});
+    player.waitUntil([this] { return carousel().object().position.x == 0; }, "the carousel at rest")
+        .frames(1);
+  }
+
+  std::vector<int> loadedSlots() {
+    std::vector<int> slots;
+    for (const auto& body : player.findAll("Carousel/body")) slots.push_back(std::stoi(body->parent()->name));
+    std::ranges::sort(slots);
+    return slots;
+  }
+
+  SkeletonAnimation& part(int slot, std::string_view name) {
+    return *carousel().retanimeParent(slot)->child(name)->get<SkeletonAnimation>();
+  }
+
+ private:
+  int titleVoices_ = 0;
+};
+
+TEST_F(HomeCharacterJourney, TalksWhenTappedAndThenRests) {
+  enterLobby().tap("TalkButton").wait(0.4f).snapshot("lobby-talk");
+  EXPECT_TRUE(player.reads("ミオ"));
+  EXPECT_NE(part(0, kHomeFace).animation(), kNeutralFace);
+  EXPECT_FLOAT_EQ(part(0, kHomeFace).trackTime, part(0, kHomeBody).trackTime);
+
+  player.tap("TalkButton");
+  EXPECT_EQ(voices(), 1) << "a tap within the cooldown does nothing";
+  player.waitForGone(kTalkBox);
+  EXPECT_EQ(part(0, kHomeFace).animation(), kNeutralFace);
+  player.wait(0.4f).tap("TalkButton").waitFor(kTalkBox);
+}
+
+TEST_F(HomeCharacterJourney, SwipesGoRoundWithThreeFiguresInMemory) {
+  enterLobby([](server::Player& p) { p.user.level = 20; });
+  EXPECT_EQ(player.text("UserInfoButton/Percent"), "MAX");
+  EXPECT_THAT(loadedSlots(), ElementsAre(0, 1, 9));
+
+  for (int step = 1; step <= kSlotCount; ++step) {
+    swipe(kToNext);
+    const int slot = step % kSlotCount;
+    ASSERT_EQ(player.record().Get_Current_Char(), slot);
+    EXPECT_EQ(player.the<Amity>().nowchar, characterInSlot(slot));
+    EXPECT_EQ(loadedSlots().size(), 3u);
+    EXPECT_EQ(part(slot, kHomeFace).skin(), slot == 3 ? "light" : "default") << "on a Wednesday";
+  }
+  EXPECT_EQ(voices(), kSlotCount) << "each speaks on arriving; a drag is no tap";
+  swipe(kToPrevious);
+  EXPECT_THAT(loadedSlots(), ElementsAre(0, 8, 9));
+}
+
+TEST_F(HomeCharacterJourney, AShortDragSnapsBackAtAnyFrameRate) {
+  enterLobby();
+  for (const float frameTime : {1.f / 60, 1.f / 8, 1.f / 3}) {
+    player.frameTime = frameTime;
+    swipe(kToNext + 1);
+    EXPECT_EQ(carousel().Current_Charather, 0);
+  }
+  swipe(kToNext);
+  EXPECT_EQ(carousel().Current_Charather, 1);
+}
+
+TEST_F(HomeCharacterJourney, LockedOnesAreTintedAndSayOnlyThat) {
+  enterLobby([](server::Player& p) {
+    p.user.level = 3;
+    p.favourite = 1012;
+  });
+  swipe(kToNext);
+  player.wait(0.4f).snapshot("lobby-locked");
+  EXPECT_EQ(part(2, kHomeBody).color, kWhite);
+  EXPECT_EQ(part(3, kHomeFace).color, kGray);
+  EXPECT_EQ(part(4, kHomeBody).color, kBlack);
+  EXPECT_TRUE(player.shows(kTalkBox));
+  EXPECT_EQ(voices(), 0);
+  EXPECT_FALSE(player.shows("RightButtons"));
+
+  swipe(kToPrevious);
+  EXPECT_TRUE(player.shows("RightButtons"));
+}
+
+TEST_F(HomeCharacterJourney, APopupKeepsSwipesOut) {
+  enterLobby().tap("NoticeButton");
+  swipe(kToNext);
+  EXPECT_EQ(carousel().Current_Charather, 0);
+}
+
+TEST_F(HomeCharacterJourney, WornPartsComeAndGoWithTheFigure) {
+  static constexpr int kFlowerCrown = 100711, kRingOfStars = 100771;
+  enterLobby([](server::Player& p) { p.costumes[kFlowerCrown].worn = p.costumes[kRingOfStars].worn = true; });
+  const Ref<Object> parts = carousel().retanimeParent(0)->child("Costume");
+  ASSERT_EQ(parts->childCount(), 2);
+
+  swipe(kToNext);
+  swipe(kToNext);
+  EXPECT_EQ(parts->childCount(), 0);
+  swipe(kToPrevious);
+  swipe(kToPrevious);
+  ASSERT_EQ(parts->childCount(), 2);
+  const auto crown = parts->child(0)->get<SkeletonAnimation>();
+  EXPECT_EQ(crown->sortingOrder, SPINE_COSTUME_HAIR);
+  EXPECT_FLOAT_EQ(crown->trackTime, part(0, kHomeFace).trackTime);
+  EXPECT_EQ(parts->child(1)->get<SpriteRenderer>()->sortingOrder, SPINE_COSTUME_BANNER);
+  player.snapshot("lobby-dressed");
+}
+
+}  // namespace
+}  // namespace game
