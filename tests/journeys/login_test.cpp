@@ -3,7 +3,6 @@
 #include "core/net/gateway.h"
 #include "core/shell/account/identity.h"
 #include "core/shell/popup_hub.h"
-#include "core/shell/popups/large_popup.h"
 #include "core/shell/scene_data.h"
 #include "engine/ui/event_router.h"
 #include "platform/settings.h"
@@ -28,8 +27,9 @@ class Login : public Journey {
     player.launch("0_Scene_DataLoad");
     tapTitle().waitFor("SignInChoice");
   }
+  void pressInOptions(std::string_view button) { player.tap("OptionButton").tap(button); }
   void logOut() {
-    hub().popup_L->logout();
+    pressInOptions("LogoutButton");
     player.tap("ConfirmLogout").waitFor("TitleCanvas");
   }
   void expectBareTitle() {
@@ -104,7 +104,7 @@ TEST_F(Login, GoesOnThroughRefusedParts) {
 
 TEST_F(Login, AGuestsLogoutLeavesNothingToTheNextAccount) {
   player.enterLobby([](server::Player& account) { account.gold = 777; });
-  hub().popup_L->logout();
+  pressInOptions("LogoutButton");
   player.wait(0.5f).snapshot("logout-question").tap("NoticeCancel");
   EXPECT_NE(identity(), "");
 
@@ -165,11 +165,11 @@ TEST_F(Login, AnOldClientIsSentToTheStore) {
 TEST_F(Login, ALinkedAccountComesBackThroughItsSignIn) {
   player.device().platformKind = PlatformKind::kAndroid;
   player.enterLobby([](server::Player& account) { account.gold = 777; });
-  hub().popup_L->ConnectDiff();
+  pressInOptions("LinkButton");
   player.wait(0.5f).snapshot("link-board");
   EXPECT_FALSE(player.shows("LinkLocalPlayer"));
   player.tap("LinkSocialNetwork").waitForText("連携しました").tap("AlertOk");
-  hub().popup_L->ConnectDiff();
+  pressInOptions("LinkButton");
   player.waitForText("すでに").tap("NoticeOk");
 
   logOut();
@@ -222,10 +222,10 @@ TEST_F(SignIn, AFailedLinkClosesThePopup) {
   };
   player.enterLobby();
   server.fail("/user/usersnsregist", Fault::onlyResult(101));
-  hub().popup_L->ConnectDiff();
+  pressInOptions("LinkButton");
   player.tap("LinkGameServices").waitForText("連携できませんでした").tap("AlertOk");
   for (const SignInFailure& failure : kFailures) {
-    hub().popup_L->ConnectDiff();
+    pressInOptions("LinkButton");
     fail(failure);
     EXPECT_TRUE(player.canTap("CardButton")) << failure.error;
   }
@@ -233,7 +233,7 @@ TEST_F(SignIn, AFailedLinkClosesThePopup) {
 
 TEST_F(Login, TheSupportMailNamesThePlayer) {
   player.enterLobby([](server::Player& account) { account.name = "a+b &c"; });
-  hub().popup_L->sendEmail();
+  pressInOptions("SupportButton");
   const std::string url = player.device().openedUrls.at(0);
   EXPECT_THAT(url, StartsWith("mailto:" + player.device().build.supportAddress + "?subject=%E3%82%B2"));
   EXPECT_THAT(url, HasSubstr("%0A%0AUser%20Nick%20%3A%20a%2Bb%20%26c%0A%0ADevice%20Model"));
