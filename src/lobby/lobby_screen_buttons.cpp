@@ -18,8 +18,6 @@ namespace {
 constexpr std::string_view kMenuSound = "sfx_btn_menu";
 constexpr int kTextNoEvent = 80004;
 constexpr int kOfficeBackground = 1125, kEpisodesBackground = 1183, kBattleMapBackground = 1184;
-/// Long enough for the curtain to have closed.
-constexpr float kCurtainWait = 0.5f;
 
 }  // namespace
 
@@ -137,7 +135,7 @@ void MainCanvasSc::showMissionPanel(int background, void (Canvas_Mission::*show)
 }
 
 Routine MainCanvasSc::lodingout() {
-  co_await seconds(kCurtainWait);
+  co_await seconds(LodingCanvasSc::kClosingWait);
   lodingCanvasSc->Func_LoadScene();
 }
 
@@ -146,7 +144,7 @@ void MainCanvasSc::Button_Mission_Office() {
 }
 
 Routine MainCanvasSc::officeloding() {
-  co_await seconds(kCurtainWait);
+  co_await seconds(LodingCanvasSc::kClosingWait);
   showMissionPanel(kOfficeBackground, &Canvas_Mission::Set_Office);
 }
 

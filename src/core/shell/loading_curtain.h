@@ -7,6 +7,9 @@ namespace game {
 /// The loading curtain: a black layer under a picture. It closes quickly and opens slowly.
 class LodingCanvasSc : public Component {
  public:
+  /// Seconds after which a raised curtain hides whatever changes behind it.
+  static constexpr float kClosingWait = 0.5f;
+
   /// Toggles the wanted state, which is also how the curtain is lowered. An open curtain is inactive and
   /// stays so: it takes `raise` or `Func_On` to bring it back.
   void Func_LoadScene();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+
+namespace game {
+
+/// The open flag of a story in the player's list.
+enum StoryState { kStoryLocked, kStoryOpen, kStoryRead };
+
+/// The cards that pay for stories and keywords, and an amount of each.
+inline constexpr std::array kMemoryCards{4021, 4022, 4023};
+using MemoryCardAmounts = std::array<int, kMemoryCards.size()>;
+
+}  // namespace game

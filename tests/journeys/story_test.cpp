@@ -1,0 +1,166 @@
+// The story list, its pages and the starter stories.
+
+#include "core/data/user_data.h"
+#include "core/shell/popup_hub.h"
+#include "core/shell/scene_data.h"
+#include "core/shell/shortfall.h"
+#include "story/list/story_bar.h"
+#include "story/list/story_list_screen.h"
+#include "story/story_state.h"
+#include "support/reading.h"
+
+namespace game {
+namespace {
+
+using server::StoryState;
+
+constexpr const char* kUnlock = "/user/userstoryremoveembargo";
+constexpr const char* kReport = "/user/userstoryreadcomplete";
+
+class StoryJourney : public Journey {
+ protected:
+  void openList(const test::TestServer::Edit& prepare = {}) {
+    player.enterLobby(prepare).tap("StoryButton").waitFor("StoryCanvas");
+    player.settle();
+  }
+
+  Ref<Object> bar(int story) { return player.the<Canvas_Story>().barOf(story)->object(); }
+  bool marked(int story, const char* mark) { return bar(story)->child(mark)->active(); }
+  bool isRed(const std::string& path) { return player.find(path)->get<Text>()->color.g == kShortfallRed.g; }
+
+  void beginReading() {
+    player.tap("Func_Story/Read").waitFor("StoryMode");
+    player.settle();
+  }
+
+  void leaveEndPage() {
+    player.tap("Func_StoryEnd/Ok").waitFor("StoryCanvas");
+    player.settle();
+  }
+};
+
+TEST_F(StoryJourney, AStoryIsUnlockedReadAndRewardedOnce) {
+  openList();
+  player.snapshot("story-list");
+  EXPECT_TRUE(marked(10003, "New"));
+  EXPECT_TRUE(marked(10004, "Locked"));
+
+  player.tap(bar(10003)).waitFor("Func_Story").snapshot("story-page-locked");
+  EXPECT_FALSE(player.shows("Func_Story/Read"));
+  player.tap("Unlock").waitFor("StoryPassed").snapshot("story-page-open");
+  EXPECT_EQ(server.player().stories[10003], StoryState::Open);
+  EXPECT_FALSE(marked(10003, "New"));
+
+  beginReading();
+  test::readToTheEnd(player);
+  player.waitFor("Func_StoryEnd/Reward/PreFab_Reward").wait(1.5f).snapshot("story-end");
+  EXPECT_TRUE(player.shows("Teaser"));
+  leaveEndPage();
+  EXPECT_EQ(player.record().Get_thir(), server.player().ther);
+  EXPECT_EQ(player.gold(), server.player().gold);
+
+  player.tap(bar(10003));
+  beginReading();
+  test::readToTheEnd(player);
+  player.waitFor("Func_StoryEnd").snapshot("story-end-again");
+  EXPECT_FALSE(player.shows("Func_StoryEnd/Reward"));
+  leaveEndPage();
+  EXPECT_EQ(server.requests(kReport).size(), 1u);
+
+  player.tap("HomeButton").waitFor("MissionButton");
+}
+
+TEST_F(StoryJourney, UnmetNeedsAreRedAndOnlyForTheirStory) {
+  openList([](server::Player& account) {
+    account.ther = 0;
+    account.cards[4021].count = 3;
+    account.cards[4022].count = 1;
+  });
+  player.tap(bar(10012)).waitFor("Func_Story").snapshot("story-page-unmet");
+  for (const char* need : {"Need1", "Need2", "Need3", "Card2/Mem", "Ther/Label"}) {
+    EXPECT_TRUE(isRed(std::string("Func_Story/") + need)) << need;
+  }
+  EXPECT_FALSE(isRed("Func_Story/Card1/Mem"));
+  EXPECT_FALSE(player.shows("Unlock"));
+
+  player.tap("Func_Story/Close").tap(bar(10003)).waitFor("Func_Story");
+  EXPECT_FALSE(isRed("Func_Story/Need3"));
+  EXPECT_FALSE(isRed("Func_Story/Card2/Mem"));
+  EXPECT_TRUE(isRed("Func_Story/Ther/Label"));
+  EXPECT_TRUE(player.canTap("Unlock")) << "a lack of ther is the server's to refuse";
+}
+
+TEST_F(StoryJourney, ARefusedUnlockLeavesTheStoryLocked) {
+  openList();
+  server.fail(kUnlock, Fault::refusal());
+  player.tap(bar(10003)).tap("Unlock").tap("AlertOk");
+  player.settle();
+  EXPECT_EQ(player.record().getstorystate(10003), kStoryLocked);
+  EXPECT_FALSE(player.shows("Func_Story/Read"));
+  player.tap("Unlock").waitFor("Func_Story/Read");
+}
+
+TEST_F(StoryJourney, ALateUnlockDoesNotOpenAnotherStory) {
+  openList();
+  server.fail(kUnlock, Fault::hold());
+  player.tap(bar(10003)).tap("Unlock").waitUntil([&] { return server.heldCount() == 1; });
+  player.tap("Func_Story/Close").tap(bar(10004));
+  server.release();
+  player.waitUntil([&] { return player.record().getstorystate(10003) == kStoryOpen; });
+  player.settle();
+  EXPECT_FALSE(player.shows("Func_Story/Read"));
+}
+
+TEST_F(StoryJourney, TabsSwitchAndGroupsFold) {
+  openList();
+  const Ref<Object> group = bar(10002)->parent();
+  EXPECT_EQ(group->size().y, 105 + 3 * 84);
+  player.tap(group->child("Header")).frames(1);
+  EXPECT_EQ(group->size().y, 105);
+  player.tap(group->child("Header")).frames(1);
+  EXPECT_TRUE(bar(10002)->shown());
+
+  player.tap("TeamTab").snapshot("story-list-friends");
+  EXPECT_TRUE(bar(20002)->shown());
+  EXPECT_FALSE(bar(10002)->shown());
+}
+
+TEST_F(StoryJourney, EveryStarterStoryPlaysToItsEnd) {
+  player.frameTime = 1.f / 20;
+  openList([](server::Player& account) {
+    for (int story : {10002, 10003, 10004, 10012, 20002, 20003, 20004, 30002, 30003, 50001, 50002}) {
+      account.stories[story] = StoryState::Open;
+    }
+  });
+  std::set<int> effects, boxes;
+  std::set<bool> actorKinds;
+  for (const auto& info : player.record().tB_STORY_INFOC.TB_STORY_INFO) {
+    // By the hub, since the stories before a battle have no bar.
+    findComponent<PopupManager>("PopupCanvas")->Func_Story_Popup(info.idx, "物語", SceneData::kFromStoryList);
+    beginReading();
+    const Script script(player.record(), info.idx);
+    std::set<int> seen;
+    test::readToTheEnd(player, [&](const Story& story) {
+      if (!seen.insert(story.NowSceneNumber).second) return;
+      const ScriptRow& row = *script.row(story.NowSceneNumber);
+      effects.insert(row.effect);
+      boxes.insert(row.speaker_ballon);
+      if (row.actor2 != 0) actorKinds.insert(isSkeletalActor(row.actor2));
+      if (info.idx == 10002) player.snapshot(fmt::format("story-row-{:02}", row.sequence));
+      if (row.speaker_ballon == 0) return;
+      for (const Ref<Object>& line : player.find("Dialogs/0/Mid")->children()) {
+        EXPECT_FALSE(line->get<Text>()->overflows()) << line->get<Text>()->text();
+      }
+      EXPECT_NE(script.line(row), "") << row.comment;
+    });
+    EXPECT_EQ(seen.size(), script.rows().size()) << info.idx;
+    leaveEndPage();
+    EXPECT_EQ(server.player().stories[info.idx], StoryState::Read);
+  }
+  EXPECT_EQ(effects, (std::set{0, 1, 2, 4, 8, 12, 16}));
+  EXPECT_EQ(boxes, (std::set{0, 1, 2, 3, 4}));
+  EXPECT_EQ(actorKinds.size(), 2u);
+}
+
+}  // namespace
+}  // namespace game
