@@ -5,6 +5,14 @@ function(find_sources variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Clang ties a precompiled header to the paths of one checkout, so what uses one stays out of the shared cache.
+function(precompile_headers target)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
+  endif()
+endfunction()
+
 # add_test_program(<name> FOLDERS <folder>... LIBRARIES <target>...)
 function(add_test_program name)
   cmake_parse_arguments(arg "" "" "FOLDERS;LIBRARIES" ${ARGN})
@@ -12,7 +20,7 @@ function(add_test_program name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
-  target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+  precompile_headers(${name} <gmock/gmock.h> <gtest/gtest.h>)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_MODE PRE_TEST
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()

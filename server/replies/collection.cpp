@@ -35,7 +35,8 @@ Json cardsAfterKeyword(const Turn& turn) {
 
 Json costumes(const Turn& turn) {
   std::vector<std::pair<int, Costume>> owned(turn.player.costumes.begin(), turn.player.costumes.end());
-  std::ranges::stable_partition(owned, [&](const auto& entry) { return entry.first != turn.subject; });
+  std::stable_partition(owned.begin(), owned.end(),
+                        [&](const auto& entry) { return entry.first != turn.subject; });
   return list(owned, [](const auto& entry) {
     const auto& [number, costume] = entry;
     return Json{{"idx", number},

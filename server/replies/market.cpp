@@ -1,6 +1,6 @@
 #include <fmt/chrono.h>
 
-#include <ranges>
+#include <numeric>
 
 #include "server/replies/replies.h"
 
@@ -17,7 +17,9 @@ Item shownItem(const Turn& turn, int rewardId) {
 }
 
 Json boardDays(const Turn& turn, int days, int (*rewardOf)(int day)) {
-  return list(std::views::iota(1, days + 1), [&](int day) {
+  std::vector<int> numbers(days);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  return list(numbers, [&](int day) {
     const Item item = shownItem(turn, rewardOf(day));
     return Json{{"number", day}, {"type", item.type}, {"id", item.id}, {"value", item.amount}};
   });

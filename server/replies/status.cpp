@@ -109,7 +109,8 @@ Json levelUps(const Turn& turn) {
 
 Json characters(const Turn& turn) {
   auto rows = homeCharacters(turn.book);
-  std::ranges::stable_partition(rows, [&](auto* row) { return row->idx == turn.player.favourite; });
+  std::stable_partition(rows.begin(), rows.end(),
+                        [&](auto* row) { return row->idx == turn.player.favourite; });
   return list(rows, [&](auto* row) { return character(turn, row->idx); });
 }
 

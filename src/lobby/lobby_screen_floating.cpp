@@ -1,7 +1,5 @@
 // The lobby's share of the floating rewards: the list of bubbles, and the requests.
 
-#include <ranges>
-
 #include "core/data/user_data.h"
 #include "core/net/send.h"
 #include "lobby/floating/bubble.h"
@@ -42,11 +40,11 @@ void MainCanvasSc::FloatingData(const Request::CReqUserFloating& userFloating) {
 
 void MainCanvasSc::Floating(const Request::CReqUserFloating& userFloating) {
   std::vector<floatingPosition> places;
-  for (const auto& bubble : List_floating | std::views::reverse) {
+  for (; !List_floating.empty(); List_floating.pop_back()) {
+    const auto& bubble = List_floating.back();
     places.push_back({bubble.type, bubble.obj->position});
     bubble.obj->destroy();
   }
-  List_floating.clear();
 
   for (const auto& reward : userFloating.userfloating) {
     const int itemid = floatingitemid(reward.floatingidx);

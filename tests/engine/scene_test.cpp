@@ -157,7 +157,7 @@ TEST_F(SceneTest, ABrokenSceneNamesFileLineAndFault) {
       {"<Object></Image>", "Start-end tags mismatch"},
   };
   for (const auto& [roots, problem] : cases) {
-    EXPECT_THAT([&] { start(roots); },
+    EXPECT_THAT(([this, text = roots] { start(text); }),
                 testing::ThrowsMessage<ContentError>(HasSubstr(fmt::format("Main.xml:2: {}", problem))));
   }
 }

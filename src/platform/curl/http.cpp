@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <deque>
 #include <list>
-#include <ranges>
 
 #include "platform/log.h"
 #include "platform/owned.h"
@@ -107,12 +106,13 @@ struct CurlLibrary {
 }  // namespace
 
 std::optional<std::string> HttpResponse::header(std::string_view name) const {
-  for (const auto& [candidate, value] : headers | std::views::reverse) {
+  std::optional<std::string> last;
+  for (const auto& [candidate, value] : headers) {
     if (candidate.size() == name.size() && strncasecmp(candidate.data(), name.data(), name.size()) == 0) {
-      return value;
+      last = value;
     }
   }
-  return std::nullopt;
+  return last;
 }
 
 struct HttpClient::State {

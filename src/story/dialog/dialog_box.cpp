@@ -1,7 +1,5 @@
 #include "story/dialog/dialog_box.h"
 
-#include <ranges>
-
 #include "core/data/user_data.h"
 #include "lobby/home/face.h"
 
@@ -26,8 +24,11 @@ std::string withNickname(std::string_view source, std::string_view nickname) {
 /// Empty lines count, and so does an empty text.
 std::vector<std::string_view> linesOf(std::string_view text) {
   std::vector<std::string_view> lines;
-  for (const auto line : std::views::split(text, '\n')) lines.emplace_back(line.begin(), line.end());
-  if (lines.empty()) lines.emplace_back();
+  for (auto end = text.find('\n'); end != text.npos; end = text.find('\n')) {
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  lines.push_back(text);
   return lines;
 }
 

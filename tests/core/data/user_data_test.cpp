@@ -52,27 +52,32 @@ TEST_F(PlayerRecord, RegistersItselfAndReportsEachMissingTableOnce) {
 }
 
 TEST_F(PlayerRecord, WhicheverPartComesNinthLoadsTheLobby) {
-  std::vector<std::function<void()>> fills = {
-      [&] { logIn("1", {{}}); },         [&] { record.Set_UserData_Cards({}); },
-      [&] { record.setCharData({}); },   [&] { record.Set_List_UserData_Costume({}); },
-      [&] { record.setFloating({}); },   [&] { record.Set_Userdata_Story({}); },
-      [&] { record.setTutorialData({}); }, [&] { record.Set_UserData_Card({}); },
-      [&] { record.setMissionKeyword({}); }};
+  std::vector<std::function<void()>> fills = {[&] { logIn("1", {{}}); },
+                                              [&] { record.Set_UserData_Cards({}); },
+                                              [&] { record.setCharData({}); },
+                                              [&] { record.Set_List_UserData_Costume({}); },
+                                              [&] { record.setFloating({}); },
+                                              [&] { record.Set_Userdata_Story({}); },
+                                              [&] { record.setTutorialData({}); },
+                                              [&] { record.Set_UserData_Card({}); },
+                                              [&] { record.setMissionKeyword({}); }};
   for (int login = 0; login < std::ssize(fills); ++login) {
     record.DataClear();
-    std::ranges::rotate(fills, fills.begin() + 1);
+    std::rotate(fills.begin(), fills.begin() + 1, fills.end());
     for (const auto& fill : fills) {
       EXPECT_EQ(scenes.lobbyLoads, login);
       fill();
     }
   }
   EXPECT_THAT(record.List_UserData_Costume, SizeIs(kSlotCount));
-  EXPECT_THAT(log, HasSubstr("Data(2/9) Card Data Complete information input. Next Data : Characther Data\n"));
+  EXPECT_THAT(log,
+              HasSubstr("Data(2/9) Card Data Complete information input. Next Data : Characther Data\n"));
 
   logIn("2", {{.gold = 5, .skip = 3}, {.gold = 6}});
   record.setFloating({});
   EXPECT_EQ(scenes.lobbyLoads, 9) << "refreshes from the lobby are no parts of a login";
-  EXPECT_EQ(std::tuple(record.get_UserId(), record.Get_Gold(), record.getSkipCouopn()), std::tuple("1", 5, 3));
+  EXPECT_EQ(std::tuple(record.get_UserId(), record.Get_Gold(), record.getSkipCouopn()),
+            std::tuple("1", 5, 3));
 }
 
 TEST_F(PlayerRecord, AStatusCopyTakesTheLastEntryAndNothingFromAnAbsentOne) {

@@ -84,7 +84,7 @@ std::vector<Scope> listRows(Node loop, const Scope& outer) {
 std::vector<Scope> tableRows(Node table, const Scope& outer) {
   std::vector<Scope> rows;
   for (const Node row : table.children("Row")) {
-    assign(row, rows.emplace_back(&outer));
+    assign(row, rows.emplace_back(Scope{&outer}));
     assignDefaults(table, rows.back());
   }
   return rows;

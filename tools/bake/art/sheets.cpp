@@ -23,7 +23,7 @@ void Sheets::addFolder(const fs::path& folder) {
 }
 
 void Sheets::load(const fs::path& file) {
-  Sheet& sheet = sheets_.emplace_back(file, readFile(file));
+  Sheet& sheet = sheets_.emplace_back(Sheet{file, readFile(file)});
   if (const auto result = sheet.document.load_string(sheet.text.c_str()); !result) {
     throw SheetError(fmt::format("{}: {}", placeIn(sheet, result.offset), result.description()));
   }

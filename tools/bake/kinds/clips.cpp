@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <ranges>
-
 #include "bake/art/expander.h"
 #include "bake/art/raster.h"
 #include "bake/kinds/kinds.h"
@@ -50,8 +48,8 @@ void addClipJobs(const fs::path& content, Jobs& jobs) {
   Sheets sheets(content / "art");
   const size_t artSheets = sheets.all().size();
   sheets.addFolder(content / "video");
-  for (const Sheets::Sheet& sheet : sheets.all() | std::views::drop(artSheets)) {
-    expandSheet(sheets, sheet, [&](pugi::xml_node output, const std::string& place) {
+  for (size_t index = artSheets; index < sheets.all().size(); ++index) {
+    expandSheet(sheets, sheets.all()[index], [&](pugi::xml_node output, const std::string& place) {
       const size_t fingerprint = fingerprintOf(innerXml(output.root()));
       jobs.push_back({place, fmt::format("{}.mp4", output.attribute("path").value()), fingerprint,
                       [clip = readClip(output)](const fs::path& file) { writeClip(clip, file); }});

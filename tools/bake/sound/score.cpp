@@ -5,7 +5,6 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <ranges>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -53,8 +52,10 @@ void append(Line& line, std::string_view text, const std::function<int(std::stri
     if (word == "-") {
       for (Note& note : line.notes) note.length += note.start + note.length == line.steps;
     } else if (word != ".") {
-      for (const auto name : std::views::split(word, '+'))
-        line.notes.push_back({.start = line.steps, .pitch = pitchOf({name.begin(), name.end()})});
+      std::istringstream chord(word);
+      for (std::string name; std::getline(chord, name, '+');) {
+        line.notes.push_back({.start = line.steps, .pitch = pitchOf(name)});
+      }
     }
     ++line.steps;
   }
