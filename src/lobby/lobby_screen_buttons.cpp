@@ -16,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kMenuSound = "sfx_btn_menu";
-constexpr int kTextNoEvent = 80004;
 constexpr int kOfficeBackground = 1125, kEpisodesBackground = 1183, kBattleMapBackground = 1184;
 
 }  // namespace

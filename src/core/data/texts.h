@@ -8,6 +8,8 @@ namespace game {
 inline constexpr int kTextOk = 80005;
 inline constexpr int kTextCancel = 80006;
 inline constexpr int kTextNotice = 80007;
+inline constexpr int kTextNoEvent = 80004;
+inline constexpr int kTextReceived = 80120;
 
 /// The interface text `id`. An id without a row is logged as a warning, and gives "".
 std::string uiText(int id);

@@ -72,7 +72,18 @@ COMPONENT(PopupManager) {
   CALLBACK(recvlist);
 
   CALLBACK(recvDaily);
+  CALLBACK(recvDailyReward);
+  CALLBACK(recvsData);
+  CALLBACK(recvRdData);
   HANDLER(DailyOn);
+
+  FIELD(couponobj);
+  FIELD(rewordbox2);
+  FIELD(Enjitext);
+  FIELD(OK);
+  FIELD(particle);
+  CALLBACK(recvCoupon);
+  HANDLER(click);
 }
 
 void PopupManager::rebuild() {

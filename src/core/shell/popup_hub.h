@@ -7,8 +7,11 @@ namespace game {
 
 namespace Request {
 struct CReqDailyList;
+struct CReqDailyReward;
 struct CReqDeviceLogin;
 struct CReqServerTime;
+struct CReqSpecialDailyList;
+struct CReqSpecialDailyReward;
 struct CReqSpecialEventList;
 struct CReqUserAlbum;
 struct CReqUserCard;
@@ -19,6 +22,7 @@ struct CReqUserKeyword;
 struct CReqUserMail;
 struct CReqUserMapPlayComplate;
 struct CReqUserMapPlayFailed;
+struct CReqUserRewardCoupon;
 struct CReqUserSnsList;
 struct CReqUserSnsLogin;
 struct CReqUserStory;
@@ -151,10 +155,19 @@ class PopupManager : public Component {
 
   // Daily rewards (market/daily/popup_hub_daily.cpp).
   void recvDaily(const Request::CReqDailyList& Dailydata);
+  void recvDailyReward(const Request::CReqDailyReward& data);
+  void recvsData(const Request::CReqSpecialDailyList& data);
+  void recvRdData(const Request::CReqSpecialDailyReward& data);
+  /// What follows the notices: the special board, the daily board, and then `endLoginBoards`.
+  void showNextLoginBoard();
+  void endLoginBoards();
   void DailyOn();
 
   // Coupons (market/coupons/popup_hub_coupon.cpp).
   void SendCouPon(const std::string& value);
+  void recvCoupon(const Request::CReqUserRewardCoupon& data);
+  /// The OK of the coupon's result panel.
+  void click();
 
   bool PopupOn = false;                     ///< The busy flag: a popup or an overlay owns the screen.
   bool getrecv = false, moviedone = false;  ///< A stage skip's reply has come; its video has ended.
@@ -180,6 +193,11 @@ class PopupManager : public Component {
   Ref<BattleResult> BattleReward;
   Ref<NoticeSc> NoticeAltobj;
   Ref<TutorialSc> tutorialobj;
+
+  // The coupon's result panel.
+  Ref<Object> couponobj, rewordbox2;
+  Ref<Text> Enjitext, OK;
+  Ref<ParticleSystem> particle;
   std::vector<Ref<CharLevelUpSc>> charlevelup;  ///< By slot.
 
  private:

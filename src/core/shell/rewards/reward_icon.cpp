@@ -9,21 +9,6 @@ using Request::Data::RewardInfo;
 
 constexpr int kThousand = 1'000, kMillion = 1'000'000;
 
-/// Empty for a reward that has no picture of its own.
-std::string picturePath(int type, int id) {
-  constexpr std::array kCurrencies{"userxp", "ether", "ther", "gold", "skipt"};
-  constexpr int kCostumeIconOffset = 20'000'000;
-  const std::string common = "PatchRes/Ui/UI_Common/img_reward_";
-  switch (type) {
-    case kCurrencyReward: return id >= 0 && id < std::ssize(kCurrencies) ? common + kCurrencies[id] : "";
-    case kCardReward: return fmt::format("PatchRes/card/{}", id);
-    case kStoryReward: return common + "story";
-    case kAmityReward: return common + "amity";
-    case kCostumeReward: return fmt::format("PatchRes/Costume/Icon/{}", std::int64_t{id} + kCostumeIconOffset);
-    default: return "";
-  }
-}
-
 std::string plainCount(int count) { return fmt::format("x{}", count); }
 
 /// "x1,234.5K": in `unit`s, rounded to one decimal place.
@@ -54,6 +39,20 @@ Popup_Reward_Fab* iconToJoin(const Object& row, const RewardInfo& reward, Merge 
 
 }  // namespace
 
+std::string rewardPicturePath(int type, int id) {
+  constexpr std::array kCurrencies{"userxp", "ether", "ther", "gold", "skipt"};
+  constexpr int kCostumeIconOffset = 20'000'000;
+  const std::string common = "PatchRes/Ui/UI_Common/img_reward_";
+  switch (type) {
+    case kCurrencyReward: return id >= 0 && id < std::ssize(kCurrencies) ? common + kCurrencies[id] : "";
+    case kCardReward: return fmt::format("PatchRes/card/{}", id);
+    case kStoryReward: return common + "story";
+    case kAmityReward: return common + "amity";
+    case kCostumeReward: return fmt::format("PatchRes/Costume/Icon/{}", std::int64_t{id} + kCostumeIconOffset);
+    default: return "";
+  }
+}
+
 COMPONENT(Popup_Reward_Fab) {
   FIELD(Img);
   FIELD(Img2);
@@ -66,7 +65,7 @@ void Popup_Reward_Fab::Set_PreFab(int itemtype, int itemid, int value) {
   Itemid = itemid;
   Value = value;
   if (itemtype < kCurrencyReward || itemtype > kCostumeReward) return;
-  if (const std::string path = picturePath(itemtype, itemid); !path.empty()) Img->setSprite(path);
+  if (const std::string path = rewardPicturePath(itemtype, itemid); !path.empty()) Img->setSprite(path);
   Txt->setText(itemtype == kCurrencyReward ? currencyCount(value) : plainCount(value));
 }
 

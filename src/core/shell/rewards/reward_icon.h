@@ -10,6 +10,9 @@ namespace game {
 /// The values of a reward's `itemtype`.
 enum RewardType { kCurrencyReward = 1, kCardReward, kStoryReward, kAmityReward, kCostumeReward };
 
+/// Empty for a reward that has no picture of its own.
+std::string rewardPicturePath(int type, int id);
+
 /// One reward: a picture chosen by its type and id, and its count.
 class Popup_Reward_Fab : public Component {
  public:
