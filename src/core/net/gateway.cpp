@@ -91,6 +91,11 @@ void NetworkManager::post(const std::string& path, const Message::Form& form, in
 
 // Requests
 
+bool NetworkManager::owesReplyTo(const Component& target) const {
+  const auto isItsOwn = [&](const Outgoing& outgoing) { return outgoing.request.getTarget() == &target; };
+  return std::ranges::any_of(mlistMsg, isItsOwn) || std::ranges::any_of(inFlight_, isItsOwn);
+}
+
 void NetworkManager::abandonRequests() {
   mlistMsg.clear();
   for (Outgoing& outgoing : inFlight_) {

@@ -31,6 +31,8 @@ class NetworkManager : public Component {
 
   /// Drops the queued requests, and the replies to those on their way.
   void abandonRequests();
+  /// Whether a request of `target` is queued or on its way.
+  bool owesReplyTo(const Component& target) const;
 
   void SetDeviceToken(std::string token) { device_token = std::move(token); }
   const std::string& GetDeviceToken() const { return device_token; }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace game {
+
+namespace Request {
+struct CReqMarketUserGoods;
+}
+
+/// Keeps the free draw's tile covered, under a countdown, until the server says that it is open.
+class Market_TimeGotCha : public Component {
+ public:
+  void checkTime();
+  void recvMarketusergoods(const Request::CReqMarketUserGoods& data);
+
+  Ref<Object> blackScreen;
+  Ref<Button> Obj;
+  Ref<Text> Timer;
+  float fTime = 0;     ///< Seconds left.
+  bool state = false;  ///< Open.
+
+ private:
+  void onCreate() override;
+  void onFrame() override;
+
+  float pause_ = 0;  ///< Seconds, with no request under way, until a countdown that has run out may ask again.
+};
+
+}  // namespace game
