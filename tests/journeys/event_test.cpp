@@ -55,7 +55,8 @@ TEST_F(EventShop, ARefusedTakeCanBeTriedAgain) {
 }
 
 TEST_F(EventShop, RepliesWithoutRecordsLeaveTheGameUsable) {
-  server.fail("/special_event_list", Fault::body(R"({"RESULT":0,"special_list":[{"idx":1,"name":"星くず"}]})"));
+  server.fail("/special_event_list",
+              Fault::body(R"({"RESULT":0,"special_list":[{"idx":1,"name":"星くず"}]})"));
   player.tap("EventButton").waitForText("開催中のイベントはありません").tap("NoticeOk");
   expectAQuietLobby();
 

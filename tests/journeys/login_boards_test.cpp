@@ -54,7 +54,8 @@ TEST_F(LoginBoards, ARefusedClaimIsNotStampedUnlessItWasAlreadyMade) {
 }
 
 TEST_F(LoginBoards, AStampBeyondTheCardFillsItAndPressesNone) {
-  server.fail("/special_daily_list", Fault::body(R"({"RESULT":0,"user_dailys":[{"idx":1,"number":7,"today":true}]})"));
+  server.fail("/special_daily_list",
+              Fault::body(R"({"RESULT":0,"user_dailys":[{"idx":1,"number":7,"today":true}]})"));
   logIn();
   EXPECT_EQ(stampsOn("SpecialDaily"), 7);
 }

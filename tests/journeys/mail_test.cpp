@@ -15,9 +15,12 @@ class Mailbox : public Journey {
   /// A gift that is just short of three days from expiring, and a plain letter that never does.
   void SetUp() override {
     player.enterLobby([&](server::Player& account) {
-      const server::Items gifts{server::currency(server::kGold, 3000), server::currency(server::kSkipTicket, 3)};
+      const server::Items gifts{server::currency(server::kGold, 3000),
+                                server::currency(server::kSkipTicket, 3)};
       account.gold = account.skipTickets = 0;
-      account.mail = {{1, {"司書長アカリ", "着任のお祝い", "ようこそ。\\n塔のみんなから/nおくりものです。", gifts, server.now() + 72h}},
+      account.mail = {{1,
+                       {"司書長アカリ", "着任のお祝い", "ようこそ。\\n塔のみんなから/nおくりものです。",
+                        gifts, server.now() + 72h}},
                       {2, {"シオリ", "ごあいさつ", "よろしくお願いします！", {}}}};
     });
     player.tap("MailButton").waitFor("MailBox/1").wait(0.4f);
@@ -101,7 +104,8 @@ TEST_F(Coupons, LikeRewardsShareAnIcon) {
       {"type":1,"id":3,"value":600}, {"type":3,"id":2,"value":1}, {"type":2,"id":4022,"value":5}]})"));
   player.enterLobby();
   redeem("TALVORINE");
-  EXPECT_THAT(player.waitFor("CouponResult").texts("CouponResult/Icons"), ElementsAre("x1K", "x2", "x4", "x5"));
+  EXPECT_THAT(player.waitFor("CouponResult").texts("CouponResult/Icons"),
+              ElementsAre("x1K", "x2", "x4", "x5"));
 }
 
 }  // namespace

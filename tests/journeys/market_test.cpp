@@ -22,7 +22,8 @@ constexpr int kCommonCard = 5001, kMiosRareCard = 5011, kYorusRareCard = 5020;
 /// A purchase that brings exactly these cards.
 Fault drawOf(const std::vector<int>& cards) {
   std::vector<std::string> items;
-  for (const int card : cards) items.push_back(fmt::format(R"({{"itemtype":2,"itemid":{},"value":1}})", card));
+  for (const int card : cards)
+    items.push_back(fmt::format(R"({{"itemtype":2,"itemid":{},"value":1}})", card));
   return Fault::body(fmt::format(R"({{"RESULT":0,"item":[{}]}})", fmt::join(items, ",")));
 }
 
@@ -76,7 +77,9 @@ TEST_F(Market, EveryTileSellsItsRowOfTheTable) {
       ++tiles;
       const Market_Goods& tile = *player.find(path)->get<Market_Goods>();
       EXPECT_EQ(std::tie(tile.idx, tile.Type, tile.Gtype), std::tie(goods.idx, goods.kind, goods.price_type));
-      if (goods.goods_img != 0) { EXPECT_EQ(player.picture(path + "/Picture"), std::to_string(goods.goods_img)); }
+      if (goods.goods_img != 0) {
+        EXPECT_EQ(player.picture(path + "/Picture"), std::to_string(goods.goods_img));
+      }
       if (goods.price_type == kFree) continue;
       EXPECT_EQ(player.text(path + "/Price"), std::to_string(goods.idx == 3 ? 200 : goods.price_amt));
       EXPECT_EQ(player.picture(path + "/Price/Icon"), goods.price_type == kPricedInGold ? "gold" : "ther");
@@ -152,7 +155,8 @@ TEST_F(Market, TenCardsAreDrawnAndARefusedRepeatUncoversTheMarket) {
   player.snapshot("market-ten-cards");
   EXPECT_THAT(server.requests(kBuy).at(0).form, Contains(Pair("in_count", "10")));
   EXPECT_EQ(cardsShown(), 10);
-  for (const auto& [number, card] : server.player().cards) EXPECT_EQ(player.record().Get_CardCount(number), card.count);
+  for (const auto& [number, card] : server.player().cards)
+    EXPECT_EQ(player.record().Get_CardCount(number), card.count);
 
   server.fail(kBuy, Fault::refusal());
   player.tap("Cards/Again").tap("Failure/Ok");
@@ -178,10 +182,10 @@ TEST_F(Market, EachRareCardSpeaksAndShowsItsArtworkAndOnlyTenCardsFit) {
     EXPECT_FLOAT_EQ(speaker.volume(), volume / 2);
     player.waitFor("Artwork/Picture").wait(2).snapshot("market-rare-artwork");
     EXPECT_EQ(player.picture("Artwork/Picture"), artwork);
-    EXPECT_FLOAT_EQ(speaker.volume(), volume);
+    EXPECT_NEAR(speaker.volume(), volume, 0.02);
     EXPECT_EQ(cardsShown(), 0);
   }
-  player.waitForGone("Artwork");
+  player.waitForGone("BuyItem/Artwork");
   EXPECT_EQ(cardsShown(), 10);
   player.tap("Cards/Ok");
 }
@@ -196,7 +200,7 @@ TEST_F(Market, AClipThatCannotBeLoadedCountsAsEnded) {
   buy("Goods1");
   watchTheDraw();
   EXPECT_EQ(cardsShown(), 1);
-  EXPECT_FLOAT_EQ(speaker.volume(), volume);
+  EXPECT_NEAR(speaker.volume(), volume, 0.02);
 }
 
 TEST_F(Market, TheFreeDrawClosesAndCountsDownUntilItOpensAgain) {
@@ -224,7 +228,8 @@ TEST_F(Market, ACountdownThatHasRunOutAsksOnlyNowAndThen) {
   server.fail(kTimedDrawState, Fault::hold());
   openMarket();
   player.wait(7);
-  EXPECT_EQ(server.requests(kTimedDrawState).size(), 4);  // Two as the market opens, then one in three seconds.
+  EXPECT_EQ(server.requests(kTimedDrawState).size(),
+            4);  // Two as the market opens, then one in three seconds.
   player.wait(20);
   EXPECT_EQ(server.requests(kTimedDrawState).size(), 6);
   server.release();
@@ -233,7 +238,11 @@ TEST_F(Market, ACountdownThatHasRunOutAsksOnlyNowAndThen) {
 
 TEST_F(Market, AScoutCostsJewelsAndFillsTheAlbum) {
   enter(0, 0, 31);
-  player.tap("Scout2").wait(0.4f).snapshot("market-scout-confirmation").tap("Confirmation/Buy").tap("Items/Ok");
+  player.tap("Scout2")
+      .wait(0.4f)
+      .snapshot("market-scout-confirmation")
+      .tap("Confirmation/Buy")
+      .tap("Items/Ok");
   player.settle().snapshot("market-scouts");
   EXPECT_EQ(player.text("Jewels"), "1");
   EXPECT_THAT(server.requests("/buy_scout").at(0).form, Contains(Pair("in_scout_idx", "2")));

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kAlreadyClaimed = 101;
 
-bool isGranted(const Request::CReqResult& claim) { return claim.RESULT == 0 || claim.RESULT == kAlreadyClaimed; }
+bool isGranted(const Request::CReqResult& claim) {
+  return claim.RESULT == 0 || claim.RESULT == kAlreadyClaimed;
+}
 
 }  // namespace
 

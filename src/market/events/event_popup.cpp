@@ -83,10 +83,12 @@ void Popup_Events::fillRows(const Request::CReqUserSpecialEvent& progress) {
   int pointsNeeded = 0;
   bool allObtainedSoFar = true;
   for (const auto& goods : SeList.special_event) {
-    const auto* record = firstMatch(progress.usereventgoods, [&](auto& own) { return own.goodsidx == goods.idx; });
+    const auto* record =
+        firstMatch(progress.usereventgoods, [&](auto& own) { return own.goodsidx == goods.idx; });
     const int obtained = record ? record->buycount : 0;
     pointsNeeded += goods.eventpoint;
-    findOrAddRow(goods.idx).setEventFab(pointsNeeded, goods, obtained, allObtainedSoFar && obtained == 0, *this);
+    findOrAddRow(goods.idx).setEventFab(pointsNeeded, goods, obtained, allObtainedSoFar && obtained == 0,
+                                        *this);
     if (obtained == 0) allObtainedSoFar = false;
   }
 }

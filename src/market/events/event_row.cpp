@@ -20,7 +20,8 @@ struct ItemIcon {
 };
 constexpr ItemIcon kCurrencies[] = {
     {1, "Intro/Popup/217", 900000016}, {2, "Intro/Popup/219", 900000015}, {3, "Intro/Popup/218", 900000017}};
-constexpr ItemIcon kMemoryCards[] = {{4021, "Intro/Popup/227"}, {4022, "Intro/Popup/228"}, {4023, "Intro/Popup/229"}};
+constexpr ItemIcon kMemoryCards[] = {
+    {4021, "Intro/Popup/227"}, {4022, "Intro/Popup/228"}, {4023, "Intro/Popup/229"}};
 
 const ItemIcon* findIcon(std::span<const ItemIcon> icons, int id) {
   const auto icon = std::ranges::find(icons, id, &ItemIcon::id);
@@ -101,6 +102,8 @@ void PreFab_Event::label(std::string_view reward) {
   Reward->setText(fmt::format("{} : {}", uiText(kTextReward), reward));
 }
 
-const std::string* PreFab_Event::findText(int id) const { return textById(userData->tB_UISTRINGC.TB_UISTRING, id); }
+const std::string* PreFab_Event::findText(int id) const {
+  return textById(userData->tB_UISTRINGC.TB_UISTRING, id);
+}
 
 }  // namespace game

@@ -14,7 +14,8 @@ class UserData;
 /// One goods of a special event.
 class PreFab_Event : public Component {
  public:
-  /// `eventpoint` is the points needed in all, `Buygoods` how often it was obtained, `GetOn` whether it is next.
+  /// `eventpoint` is the points needed in all, `Buygoods` how often it was obtained, `GetOn` whether it is
+  /// next.
   void setEventFab(int eventpoint, const Request::Data::SpecialEventInfo& goods, int Buygoods, bool GetOn,
                    Popup_Events& sc);
   void Click();

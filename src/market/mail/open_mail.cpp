@@ -16,7 +16,8 @@ constexpr int kTextAttachments = 80149, kTextTake = 80151;
 /// Those who write the mails mark a line break in either of two ways.
 std::string withLineBreaks(std::string body) {
   for (const std::string_view mark : {"\\n", "/n"}) {
-    for (auto at = body.find(mark); at != body.npos; at = body.find(mark, at)) body.replace(at, mark.size(), "\n");
+    for (auto at = body.find(mark); at != body.npos; at = body.find(mark, at))
+      body.replace(at, mark.size(), "\n");
   }
   return body;
 }

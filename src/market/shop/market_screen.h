@@ -22,7 +22,7 @@ class Canvas_Market : public Component {
   void timegotchacheck();
   void clearData();
 
-  Ref<Market_TimeGotCha> market_Time;       ///< The timed draw, as it entered itself.
+  Ref<Market_TimeGotCha> market_Time;        ///< The timed draw, as it entered itself.
   Ref<Market_TimeGotCha> market_TimeGotCha;  ///< The same, as the scene names it.
   Ref<ScrollView> scrollRect;
   std::vector<Ref<Object>> Group1, Group2, Group3;

@@ -98,7 +98,8 @@ void Popup_Market::clicked() {
   if (GoodsType == kScoutGoods) {
     send(Message::CBuyScout{.scout_idx = GoodsIdx}, *this, "recvSGoods");
   } else if (GoodsType != kNoGoods) {
-    send(Message::CMarketBuyGoods{.goods_id = GoodsIdx, .count = purchaseCount(GoodsIdx)}, *this, "recvGoods");
+    send(Message::CMarketBuyGoods{.goods_id = GoodsIdx, .count = purchaseCount(GoodsIdx)}, *this,
+         "recvGoods");
   }
   BuyItem->setActive(false);
 }
@@ -211,7 +212,8 @@ void Popup_Market::fillSlot(Object& slot, const Request::Data::RewardInfo& drawn
 }
 
 void Popup_Market::Opencard() {
-  for (const Ref<Object>& slot : std::span(cardslot).first(tengotcha ? cardslot.size() : 1)) slot->setActive(true);
+  for (const Ref<Object>& slot : std::span(cardslot).first(tengotcha ? cardslot.size() : 1))
+    slot->setActive(true);
 }
 
 // Closing

@@ -12,7 +12,8 @@ class SoundManager;
 class Video_Artwork;
 class Video_Explain;
 
-/// One video of the chain, on the object of its player. It lasts until the clip has ended, and at least a second.
+/// One video of the chain, on the object of its player. It lasts until the clip has ended, and at least a
+/// second.
 class RevealStep : public Component {
  public:
   float Timer = 0;

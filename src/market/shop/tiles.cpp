@@ -39,7 +39,8 @@ COMPONENT(Market_SpecialGoods) {
 }
 
 void Market_SpecialGoods::onCreate() {
-  const auto* scout = firstMatch(userData->tB_SCOUT_FC.TB_SCOUT_F, [&](auto& row) { return row.scouttable == idx; });
+  const auto* scout =
+      firstMatch(userData->tB_SCOUT_FC.TB_SCOUT_F, [&](auto& row) { return row.scouttable == idx; });
   if (scout) {
     artworkimg->setSprite(fmt::format("PatchRes/Artwork/{}", scout->artwork));
     minicardimg->setSprite("PatchRes/Scout/" + scout->minicard);

@@ -3,9 +3,6 @@
 #include "core/data/user_data.h"
 #include "core/shell/popup_hub.h"
 #include "core/shell/sound_manager.h"
-#include "lobby/lobby_screen.h"
-#include "market/daily/daily_board.h"
-#include "market/daily/special_daily_board.h"
 
 namespace game {
 namespace {
@@ -32,8 +29,8 @@ void BannerSc::setData(Ref<Object> obj, std::string_view img) {
   stateimg->setActive(false);
 }
 
-void BannerSc::setData(Ref<Object> obj, std::string_view img, std::string_view /*start*/, std::string_view ing,
-                       std::string_view end) {
+void BannerSc::setData(Ref<Object> obj, std::string_view img, std::string_view /*start*/,
+                       std::string_view ing, std::string_view end) {
   setData(obj, img);
   stateimg->setActive(true);
   const auto now = userData->serverDate();
@@ -88,20 +85,10 @@ void Popup_Notices::clearBanners() {
 void Popup_Notices::Exitthis() {
   clearBanners();
   sound->SFXChange("sfx_btn_normal");
-  PopupManager& hub = *popupManager;
-  hub.PopupOFF();
+  popupManager->PopupOFF();
   setActive(false);
   NoticeObj->sprite = {};
-  if (std::exchange(hub.Getif2, false)) {
-    hub.DailyBoard->OnDaily();
-    hub.specialdayobj->setActive(true);
-  } else if (std::exchange(hub.Getif, false)) {
-    hub.DailyBoard->OnDaily();
-    hub.DailyBoard->setActive(true);
-  } else {
-    mainCanvas->InvasionCheck();
-    hub.showTutorialOnce(kLobbyTutorial);
-  }
+  popupManager->showNextLoginBoard();
   releaseUnusedResources();
 }
 

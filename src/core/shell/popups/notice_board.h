@@ -4,7 +4,6 @@
 
 namespace game {
 
-class MainCanvasSc;
 class PopupManager;
 class SoundManager;
 class UserData;
@@ -43,7 +42,6 @@ class Popup_Notices : public Component {
 
   Found<PopupManager> popupManager{"PopupCanvas"};
   Found<SoundManager> sound{"SoundManager"};
-  Found<MainCanvasSc> mainCanvas{"MainCanvas"};
   Found<UserData> userData{"UserData"};
 };
 

@@ -48,7 +48,8 @@ std::string rewardPicturePath(int type, int id) {
     case kCardReward: return fmt::format("PatchRes/card/{}", id);
     case kStoryReward: return common + "story";
     case kAmityReward: return common + "amity";
-    case kCostumeReward: return fmt::format("PatchRes/Costume/Icon/{}", std::int64_t{id} + kCostumeIconOffset);
+    case kCostumeReward:
+      return fmt::format("PatchRes/Costume/Icon/{}", std::int64_t{id} + kCostumeIconOffset);
     default: return "";
   }
 }
