@@ -44,6 +44,11 @@ std::vector<int> starHints(const Tables& tables, int weekday) {
   return hints;
 }
 
+void showWeekdayStar(Image& picture, int weekday) {
+  if (const Star* star = starOf(weekday))
+    picture.setSprite(fmt::format("PatchRes/Ui/star/star{}", star->number));
+}
+
 void StarChangeSc::onCreate() {
   mainCanvasSc->starChangeSc = this;
   TodayStar = object().get<Image>();
@@ -51,8 +56,8 @@ void StarChangeSc::onCreate() {
 }
 
 void StarChangeSc::SetToday() {
+  showWeekdayStar(*TodayStar, userData->Get_Week());
   if (const Star* star = starOf(userData->Get_Week())) {
-    TodayStar->setSprite(fmt::format("PatchRes/Ui/star/star{}", star->number));
     particle->color = star->sparks;
     starsound = fmt::format("sfx_star{}", star->number);
   }

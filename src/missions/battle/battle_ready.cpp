@@ -1,0 +1,67 @@
+#include "missions/battle/battle_ready.h"
+
+#include "core/shell/rewards/turning_rays.h"
+#include "missions/battle/battle.h"
+
+namespace game {
+namespace {
+
+constexpr Color kRingColor{1, 200 / 255.f, 55 / 255.f, 0};
+constexpr float kBackdropFadeSpeed = 2;
+
+}  // namespace
+
+COMPONENT(BattleReady) {
+  FIELD(Circle);
+  FIELD(Rotate2);
+  FIELD(Rotate3);
+  FIELD(Ready);
+  FIELD(BackGround);
+  FIELD(battleMode);
+}
+
+void BattleReady::Onthis() {
+  battleMode->backGroundsetting();
+  startRoutine(present());
+}
+
+void BattleReady::Offthis() {
+  Circle->color = Rotate2->color = Rotate3->color = kRingColor;
+  Ready->color = kTransparent;
+  BackGround->color = kBlack;
+}
+
+void BattleReady::onFrame() {
+  turn(Circle->object(), 50);
+  turn(Rotate2->object(), 25);
+  turn(Rotate3->object(), 13);
+}
+
+Routine BattleReady::present() {
+  while (Circle->color.a <= 1) {
+    fadeRings(deltaTime());
+    co_await nextFrame();
+  }
+  while (Ready->color.a <= 1) {
+    Ready->color.a += deltaTime();
+    co_await nextFrame();
+  }
+  while (Ready->color.a > 0) {
+    fadeRings(-deltaTime());
+    Ready->color.a -= deltaTime();
+    co_await nextFrame();
+  }
+  while (BackGround->color.a > 0) {
+    BackGround->color.a -= kBackdropFadeSpeed * deltaTime();
+    co_await nextFrame();
+  }
+  setActive(false);
+  Offthis();
+  battleMode->BattleStart();
+}
+
+void BattleReady::fadeRings(float step) const {
+  for (const Ref<Image>& ring : {Circle, Rotate2, Rotate3}) ring->color.a += step;
+}
+
+}  // namespace game
