@@ -4,7 +4,7 @@
 #include "core/data/user_data.h"
 #include "lobby/amity_gauge.h"
 #include "missions/battle/hand_card.h"
-#include "support/journey.h"
+#include "support/reading.h"
 
 namespace game {
 namespace {
@@ -225,6 +225,22 @@ TEST_F(Battle, ARefusedRetryLeadsBackToTheMap) {
   player.tap("Area1");
   setOut();
   winAtOnce();
+}
+
+TEST_F(Battle, FollowsItsStoryAndLeavesTheCurtainInStep) {
+  chooseStage([](server::Player& account) { account.clearedLevels = {1, 2}; });
+  player.tap("Func_BattlePopup/Start");
+  readToTheEnd(player);
+  // An impatient reader is still tapping when the introduction arrives.
+  player.waitFor("Explain").tapScreen().wait(2).snapshot("battle-after-story").tap("Explain");
+  awaitHand();
+  player.snapshot("battle-after-story-hand");
+  EXPECT_EQ(battle().Stagelevel, 3);
+  winAtOnce();
+  leaveResult();
+  EXPECT_TRUE(player.canTap("Area1"));
+  player.tap("BackButton").waitFor("MissionButton");
+  EXPECT_TRUE(player.settle().canTap("MissionButton"));
 }
 
 TEST_F(Battle, GoesOnWithoutTipsOrLines) {

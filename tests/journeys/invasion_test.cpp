@@ -62,9 +62,9 @@ TEST_F(Invasion, IsBeatenTapByTapAndPaidOnce) {
 }
 
 TEST_F(Invasion, RunsOutWithoutAClaimAndTheNextStartsAfresh) {
-  invade(12s);
+  invade(14s);
   EXPECT_EQ(player.picture("Clock/Colon"), "time_w");
-  player.tap("Strike").wait(3).snapshot("invasion-urgent");
+  player.tap("Strike").wait(5).snapshot("invasion-urgent");
   EXPECT_EQ(player.picture("Clock/Colon"), "time_r");
   player.waitFor("InvasionResult").snapshot("invasion-escaped");
   EXPECT_TRUE(player.reads(uiText(11219)));
