@@ -1,5 +1,6 @@
 // The story list, its pages and the starter stories.
 
+#include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/shell/popup_hub.h"
 #include "core/shell/scene_data.h"
@@ -38,6 +39,35 @@ class StoryJourney : public Journey {
     player.settle();
   }
 };
+
+TEST_F(StoryJourney, ANewPlayerGoesFromTheNicknameThroughTheFirstStoryToTheLobby) {
+  player.launch("0_Scene_DataLoad").wait(2).tapScreen().tap("GuestButton").tap("GuestOk");
+  player.tap("TalkOn").tap("NameField").type("ハル").tap("CheckName").tap("ConfirmName");
+  player.waitForText("ハルさん").tap("TalkOn");
+  test::readToTheEnd(player);
+  EXPECT_TRUE(player.reads("すごいよ、ハル！"));
+  player.waitFor("Func_StoryEnd/Reward");
+  EXPECT_EQ(player.text("Func_StoryEnd/Preview"), uiText(10003992));
+
+  player.tap("Func_StoryEnd/Ok").waitFor("MissionButton");
+  player.settle().snapshot("story-first-over");
+  EXPECT_TRUE(player.canTap("Popup_Notice/Close"));
+  EXPECT_FALSE(player.shows("StoryMode"));
+  EXPECT_EQ(server.requests(kReport).size(), 1u);
+  EXPECT_EQ(player.gold(), server.player().gold);
+}
+
+TEST_F(StoryJourney, AStoryBeforeABattleHandsBackToTheMissionScreen) {
+  player.enterLobby([](server::Player& account) { account.clearedLevels = {1, 2}; });
+  player.tap("MissionButton").tap("Area1").tap("Start").waitFor("StoryMode");
+  player.settle().snapshot("story-before-battle");
+  test::readToTheEnd(player);
+  EXPECT_TRUE(player.shows("MissonCanvas/Explain"));
+  EXPECT_FALSE(player.shows("Func_StoryEnd"));
+  player.settle().snapshot("story-handed-back");
+  EXPECT_EQ(server.player().stories[50001], StoryState::Read);
+  EXPECT_EQ(player.gold(), server.player().gold);
+}
 
 TEST_F(StoryJourney, AStoryIsUnlockedReadAndRewardedOnce) {
   openList();
