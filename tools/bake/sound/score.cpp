@@ -52,7 +52,7 @@ void append(Line& line, std::string_view text, const std::function<int(std::stri
     if (word == "-") {
       for (Note& note : line.notes) note.length += note.start + note.length == line.steps;
     } else if (word != ".") {
-      std::istringstream chord(word);
+      std::istringstream chord(word + '+');
       for (std::string name; std::getline(chord, name, '+');) {
         line.notes.push_back({.start = line.steps, .pitch = pitchOf(name)});
       }
