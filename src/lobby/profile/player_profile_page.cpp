@@ -3,31 +3,12 @@
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "lobby/amity_gauge.h"
+#include "missions/battle/party.h"
 
 namespace game {
 namespace {
 
 constexpr int kTitle = 80146;
-
-struct Strength {
-  int hp, power;
-};
-
-/// From the user level, the amity of the open characters and the battle cards owned.
-Strength strengthOf(const UserData& record) {
-  constexpr int kBaseHp = 1000, kHpPerLevel = 100, kPowerPerAmityLevel = 50;
-  const int level = record.Get_UserLevel();
-  Strength total{kBaseHp + kHpPerLevel * level, 0};
-  for (int slot = 0; slot < kSlotCount && isSlotOpen(slot, level); ++slot) {
-    total.power += kPowerPerAmityLevel * record.Get_CharLevel(characterInSlot(slot));
-  }
-  for (const auto& card : record.tB_CARD_CHARACTERC.TB_CARD_CHARACTER) {
-    if (!record.Get_Cardget(card.idx) || record.Get_CardLevel(card.idx) != card.level) continue;
-    total.hp += card.hp;
-    total.power += card.power;
-  }
-  return total;
-}
 
 }  // namespace
 
@@ -47,11 +28,13 @@ void Popup_UserInfo::setUserInfo() {
   const int level = record.Get_UserLevel();
   setUiText(Title, kTitle);
   Level->setText(fmt::format("LV.{}", level));
-  Exp->setText(level == kTopUserLevel ? "MAX" : fmt::format("({}/{})", record.getUserexp(), experienceNeeded(record, level)));
+  Exp->setText(level == kTopUserLevel
+                   ? "MAX"
+                   : fmt::format("({}/{})", record.getUserexp(), experienceNeeded(record, level)));
   NameV->setText(record.Get_UserNick());
-  const auto [hp, power] = strengthOf(record);
-  HpV->setNumber(hp);
-  PowerV->setNumber(power);
+  const Party party = partyOf(record, kNoTeammate);
+  HpV->setNumber(hitPointsOf(party));
+  PowerV->setNumber(powerOf(party));
   SkipCouponV->setNumber(record.getSkipCouopn());
   Mpv->setNumber(record.getUsermp());
   setActive(true);

@@ -8,6 +8,7 @@
 #include "core/shell/sound_manager.h"
 #include "lobby/weekday_star.h"
 #include "missions/battle/battle_ready.h"
+#include "missions/battle/party.h"
 
 namespace game {
 namespace {
@@ -15,18 +16,6 @@ namespace {
 constexpr int kTextAutoOn = 50004, kTextAutoOff = 50005;
 constexpr int kTeammatePictureOffset = 1100;
 constexpr Vec2 kMonsterScale{0.8f};
-
-Party partyOf(const UserData& record, int teammate) {
-  Party party{.userLevel = record.Get_UserLevel(), .teammate = teammate, .weekday = record.Get_Week()};
-  for (int slot = 0; slot < kSlotCount; ++slot)
-    party.amity[slot] = record.Get_CharLevel(characterInSlot(slot));
-  for (const auto& row : record.tB_CARD_CHARACTERC.TB_CARD_CHARACTER) {
-    if (record.Get_Cardget(row.idx) && record.Get_CardLevel(row.idx) == row.level) {
-      party.cards.push_back({row.idx, row.hp, row.power});
-    }
-  }
-  return party;
-}
 
 }  // namespace
 
