@@ -74,22 +74,21 @@ TEST_F(Shell, TheBackKeyAsksBeforeQuitting) {
 
 TEST_F(Shell, ASwitchHappensOnceAndShowsItsTutorialOnce) {
   auto& scenes = player.enterLobby().the<SceneData>();
-  settings().remove("tutorial0");
-  server.clearRequests();
-  scenes.Load_Scene_Card();
-  scenes.Load_Scene_Card();
+  settings().remove("tutorial4");
+  scenes.Load_Scene_Market();
+  scenes.Load_Scene_Market();
   player.wait(0.4f);
-  EXPECT_FALSE(player.heard("bgm_card"));
+  EXPECT_TRUE(scenes.lodingCanvas->NowState);
+  EXPECT_FALSE(player.heard("bgm_market"));
   player.settle();
-  EXPECT_TRUE(player.heard("bgm_card"));
-  EXPECT_EQ(server.requests("/user/usercard").size(), 1u);
-  EXPECT_TRUE(scenes.canvas_Card);
+  EXPECT_TRUE(player.heard("bgm_market"));
+  EXPECT_TRUE(scenes.canvas_Market);
   EXPECT_TRUE(scenes.popupManager->PopupOn);
 
   scenes.Load_Scene_Lobby();
   player.settle();
-  EXPECT_FALSE(scenes.canvas_Card);
-  scenes.Load_Scene_Card();
+  EXPECT_FALSE(scenes.canvas_Market);
+  scenes.Load_Scene_Market();
   player.settle();
   EXPECT_FALSE(scenes.popupManager->PopupOn);
 }
