@@ -2,7 +2,9 @@
 
 #include "core/data/level_up_queue.h"
 #include "core/data/user_data.h"
+#include "core/data/texts.h"
 #include "lobby/amity_gauge.h"
+#include "missions/battle/battle_introduction.h"
 #include "missions/battle/hand_card.h"
 #include "support/reading.h"
 
@@ -241,6 +243,34 @@ TEST_F(Battle, FollowsItsStoryAndLeavesTheCurtainInStep) {
   EXPECT_TRUE(player.canTap("Area1"));
   player.tap("BackButton").waitFor("MissionButton");
   EXPECT_TRUE(player.settle().canTap("MissionButton"));
+}
+
+TEST_F(Battle, EveryStageCanBeFoughtAndItsTextsFit) {
+  enterBattle();
+  const UserData& record = player.record();
+  const auto introduction = findComponent<Explain>("Explain");
+  const auto expectFit = [](const Ref<Text>& label, const std::vector<int>& texts) {
+    EXPECT_FALSE(texts.empty());
+    for (const int text : texts) {
+      setUiText(label, text);
+      EXPECT_FALSE(label->overflows()) << text;
+    }
+  };
+  constexpr int kWednesdaysTeammate = 3;
+  for (const auto& area : record.tB_MAPC.TB_MAP) {
+    for (int level = area.lv_min; level <= area.lv_max; ++level) {
+      battle().setBattleMode(area.stage, level, kWednesdaysTeammate);
+      expectFit(introduction->ExplainTxt, stageTips(record, area.stage, level));
+    }
+    for (const auto* monster : monstersOf(record, area.stage)) {
+      expectFit(battle().MonsterTxt, {monster->name});
+      expectFit(battle().TextbarText, monsterLines(record, monster->text));
+    }
+  }
+  battle().backGroundsetting();
+  player.frames(1).snapshot("battle-last-stage");
+  EXPECT_TRUE(player.shows("BonusDay"));
+  EXPECT_TRUE(player.shows("Shield"));
 }
 
 TEST_F(Battle, GoesOnWithoutTipsOrLines) {

@@ -27,6 +27,7 @@ COMPONENT(BattleResult) {
   FIELD(panel);
   FIELD(anim);
   FIELD(rays);
+  FIELD(Ok);
   FIELD(Retrybutton);
   HANDLER(close);
   HANDLER(reTrybutton);
@@ -64,6 +65,7 @@ void BattleResult::take(const Request::StageReply& data, Popup_BattleEndPopup& s
   userData->copyStatus(data.userinfo);
   Retrybutton->interactable = userData->Get_ethir() >= kAetherToFight;
   queueLevelUps(data);
+  setUiText(Ok, kTextOk);
 }
 
 void BattleResult::recvMapData(const Request::CReqUserMapList& data) { takeMapProgress(data); }

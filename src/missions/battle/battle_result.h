@@ -33,6 +33,7 @@ class BattleResult : public Component {
   Ref<ThanksPanel> panel;
   Ref<Object> anim;  ///< The end popup's gloom.
   Ref<Object> rays;
+  Ref<Text> Ok;
   Ref<Button> Retrybutton;
   int Type = 0;
 

@@ -1,6 +1,7 @@
 #include "missions/battle/hand_card.h"
 
 #include "core/data/user_data.h"
+#include "core/shell/rewards/reward_icon.h"
 #include "core/shell/sound_manager.h"
 #include "missions/battle/battle.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 /// By `CardKind`; a plain card has none.
 constexpr std::array kKindIcons{"", "img_power3", "img_critical2", "img_heal2"};
-constexpr int kTopRarity = 4;
 
 constexpr float kFlipSpeed = 5;
 constexpr Vec2 kFlashGrowth{0.5f};
@@ -41,10 +41,7 @@ void PreFab_BattleCard::setCardData(int cardnumber, BattleMode& Sc, int number) 
   if (Type > kPlainCard && Type <= kHealCard) {
     PowerImg->setSprite(fmt::format("PatchRes/Ui/UI_Episode/{}", kKindIcons[Type]));
   }
-  if (row->rairty >= 1 && row->rairty <= kTopRarity) {
-    RereImg->setSprite(fmt::format("Intro/Popup/rarity{}", row->rairty));
-  }
-  RereImg->setNativeSize();
+  showRarity(*RereImg, row->rairty);
   Value = row->value;
   PowerTxt->setText(fmt::format("{}%", Value));
   ReadyCard = true;

@@ -52,6 +52,7 @@ COMPONENT(Popup_MonsterInvation) {
   FIELD(Rewardobj);
   FIELD(rays);
   FIELD(noReward);
+  FIELD(ok);
   FIELD(Testing);
   HANDLER(MonsterEffect);
   HANDLER(clicked);
@@ -207,14 +208,12 @@ void Popup_MonsterInvation::recvRewardData(const Request::CReqUserRewardMonsterI
   for (const auto& character : data.character) userData->copyAmity(character);
   queueLevelUps(data);
   Rewardobj->fill(kNoSpeaker, Occasion::kVictory, data.reward, Merge::kAlike);
-  setUiText(Rewardobj->ValueTxt, kTextBeaten);
   dressResult(true);
   Rewardobj->reveal();
   clearGameData();
 }
 
 void Popup_MonsterInvation::showEscape() {
-  setUiText(Rewardobj->ValueTxt, kTextEscaped);
   dressResult(false);
   sound->SFXChange("sfx_levelup1");
   Rewardobj->setActive(true);
@@ -222,6 +221,8 @@ void Popup_MonsterInvation::showEscape() {
 }
 
 void Popup_MonsterInvation::dressResult(bool beaten) {
+  setUiText(Rewardobj->ValueTxt, beaten ? kTextBeaten : kTextEscaped);
+  setUiText(ok, kTextOk);
   rays->setActive(beaten);
   noReward->setActive(!beaten);
 }

@@ -45,6 +45,7 @@ class Popup_MonsterInvation : public Component {
 
   Ref<ThanksPanel> Rewardobj;  ///< The result, which outlasts the popup.
   Ref<Object> rays, noReward;  ///< What it shows after a win; after a time-out.
+  Ref<Text> ok;
 
   float Timer = 0;       ///< Seconds left.
   bool Testing = false;  ///< Runs the resume check in the next frame.
