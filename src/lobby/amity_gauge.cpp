@@ -22,11 +22,14 @@ int amityNeeded(const Tables& tables, int level) {
   return row ? row->amity : 0;
 }
 
+float progress(int amount, int needed) {
+  return needed > 0 ? static_cast<float>(std::clamp(amount, 0, needed)) / needed : 0;
+}
+
 void showProgress(Image& gauge, Text& percent, int amount, int needed) {
-  const double reached = needed > 0 ? std::clamp(amount, 0, needed) : 0;
-  const int whole = std::max(needed, 1);
-  gauge.setFillAmount(reached / whole);
-  percent.setText(fmt::format("{}%", static_cast<int>(reached * 100 / whole)));
+  gauge.setFillAmount(progress(amount, needed));
+  // In whole numbers, since a float's 0.53 would be cut to 52%.
+  percent.setText(fmt::format("{}%", needed > 0 ? std::clamp(amount, 0, needed) * 100LL / needed : 0));
 }
 
 void Amity::func(int charidx) {

@@ -14,8 +14,9 @@ int experienceNeeded(const Tables& tables, int level);
 /// The same for an amity level.
 int amityNeeded(const Tables& tables, int level);
 
-/// Fills a gauge and writes its truncated percentage. With nothing `needed`, as for a missing row, it is
-/// empty.
+/// From 0 to 1. With nothing `needed`, as for a missing row, it is 0.
+float progress(int amount, int needed);
+/// Fills a gauge with that, and writes its truncated percentage.
 void showProgress(Image& gauge, Text& percent, int amount, int needed);
 
 /// The lobby's gauge of the current home character's amity.

@@ -111,6 +111,7 @@ void MainCanvasSc::Set_MainCanvas(bool value, int Type) {
     const char rule = modes[mode];
     if (rule != '-') (this->*group)->setActive(rule == '1' || rule == (value ? 'v' : '!'));
   }
+  if (!talkbut->active()) charChange->endTalk();
   if (mode == kModeLobby) {
     RightButtons->setActive(isSlotOpen(userData->Get_Current_Char(), userData->Get_UserLevel()));
   }

@@ -66,11 +66,10 @@ void MainCanvasSc::requestToServerClickFloating(int slot_no) {
 
 void MainCanvasSc::FloatingSuccess(const Request::CReqUserFloatingReward& userFloating) {
   if (!alive()) return;
-  for (auto status : userFloating.userinfo) {
+  for (const auto& status : userFloating.userinfo) {
     logDebug("Server ether = before : {}, Now ether : {}", userData->Get_ethir(), status.curaether);
     logDebug("Server ther = before : {}, Now ther : {}", userData->Get_thir(), status.ther);
-    status.name = userData->Get_UserNick();
-    userData->copyStatus(status, SkipTickets::kCopy);
+    userData->copyStatus(status, SkipTickets::kCopyWithoutName);
   }
   setPointData();
 }

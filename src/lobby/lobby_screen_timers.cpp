@@ -126,7 +126,8 @@ void MainCanvasSc::InvasionCheck() {
 }
 
 void MainCanvasSc::recvMosterinvasion(const Request::CReqUserMonsterInvasion& data) {
-  if (!alive()) return;
+  // The player has left meanwhile, or an earlier reply has begun the invasion. The next check asks again.
+  if (!alive() || !OnLobby) return;
   for (const auto& invasion : data.usermonster) {
     userData->setMonsterInvasionState(invasion.state);
     logDebug("monsterinvastion state : {}", invasion.state);

@@ -1,5 +1,6 @@
 #include "lobby/weekday_star.h"
 
+#include "core/data/tables/date_time.h"
 #include "core/data/user_data.h"
 #include "core/shell/sound_manager.h"
 #include "lobby/lobby_screen.h"
@@ -28,9 +29,7 @@ constexpr std::array<Star, 7> kStars{{
 
 constexpr int kEverydayHintRows[] = {1, 9, 10, 11};
 
-const Star* starOf(int weekday) {
-  return weekday >= 0 && weekday < std::ssize(kStars) ? &kStars[weekday] : nullptr;
-}
+const Star* starOf(int weekday) { return isWeekday(weekday) ? &kStars[weekday] : nullptr; }
 
 }  // namespace
 

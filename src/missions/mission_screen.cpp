@@ -45,6 +45,8 @@ void Canvas_Mission::onCreate() {
   if (!sceneData) return logDebug("Canvas_Mission -> NotFound : SceneData");
   sceneData->matchCanvas(object());
   sceneData->Set_Canvas_Mission(this);
+  // The road is part of the background, which grows with the screen's height.
+  for (const auto& area : areas) area->object().position *= object().size().y / Canvas::kReferenceSize.y;
   for (const auto& row : userData->tB_EPISODEC.TB_EPISODE) {
     List_Mission_Button.push_back({.idx = row.idx, .card_no = row.card_no});
   }

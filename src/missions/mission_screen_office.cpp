@@ -1,5 +1,4 @@
-#include <charconv>
-
+#include "core/data/tables/date_time.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/shell/sound_manager.h"
@@ -12,18 +11,12 @@ namespace {
 
 constexpr int kLibrarianName = 10001;
 
-/// 17 for "17:30".
-int hourOf(std::string_view time) {
-  int hour = 0;
-  std::from_chars(time.data(), time.data() + time.size(), hour);
-  return hour;
-}
-
 std::vector<PDND_Talk> officeLines(const Tables& tables) {
   std::vector<PDND_Talk> lines;
   for (const auto& row : tables.tB_OFFICE_DIRECTC.TB_OFFICE_DIRECT) {
     const int from = hourOf(row.starttime), to = hourOf(row.endtime);
-    logDebug("List Num : {} , StartTime : {}, EndTime : {} , comment : {}", lines.size(), from, to, row.comment);
+    logDebug("List Num : {} , StartTime : {}, EndTime : {} , comment : {}", lines.size(), from, to,
+             row.comment);
     lines.push_back({from, to + 1, row.comment, row.face, row.voice});
   }
   return lines;

@@ -37,7 +37,6 @@ void TeammatePicker::fill(const std::function<bool(int)>& busy) {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const int id = characterInSlot(slot);
     const int level = userData->Get_CharLevel(id);
-    const int needed = amityNeeded(*userData, level);
     const bool met = isSlotOpen(slot, userData->Get_UserLevel());
 
     TeammateSlot& face = *slots[slot];
@@ -46,7 +45,7 @@ void TeammatePicker::fill(const std::function<bool(int)>& busy) {
     face.charimg->color = face.available ? kWhite : kUnavailableTint;
     face.Level->setNumber(level);
     face.Levelimg->setActive(met);
-    face.exp->setFillAmount(needed > 0 ? static_cast<float>(userData->getCharExp(id)) / needed : 0);
+    face.exp->setFillAmount(progress(userData->getCharExp(id), amityNeeded(*userData, level)));
   }
   setInteractable(true);
   imgcheck(kNobody);

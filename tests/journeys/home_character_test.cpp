@@ -62,6 +62,11 @@ TEST_F(HomeCharacterJourney, TalksWhenTappedAndThenRests) {
   player.wait(0.4f).tap("TalkButton").waitFor(kTalkBox);
 }
 
+TEST_F(HomeCharacterJourney, ALineDoesNotOutlastAVisitToAnotherScreen) {
+  enterLobby().tap("TalkButton").tap("MissionButton").tap("MainCanvas/BackButton").waitFor("TalkButton");
+  EXPECT_FALSE(player.shows(kTalkBox));
+}
+
 TEST_F(HomeCharacterJourney, SwipesGoRoundWithThreeFiguresInMemory) {
   enterLobby([](server::Player& p) { p.user.level = 20; });
   EXPECT_EQ(player.text("UserInfoButton/Percent"), "MAX");

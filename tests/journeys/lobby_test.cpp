@@ -174,6 +174,18 @@ TEST_F(LobbyJourney, AnInvasionWithoutAMonsterLeavesTheLobbyAsItWas) {
   EXPECT_EQ(player.record().getMonsterInvasionState(), 0);
 }
 
+TEST_F(LobbyJourney, AnInvasionReportedLateWaitsForThePlayersReturn) {
+  player.enterLobby([](server::Player& p) { p.user.level = 2; });
+  server.editPlayer([now = server.now()](server::Player& p) { p.invasionEnds = now + 1h; });
+  server.fail("/user/usermonsterinvasion", Fault::hold());
+  lobby().InvasionCheck();
+  player.tap("MissionButton").waitFor("Area1");
+  server.release();
+  player.settle();
+  EXPECT_FALSE(player.shows("Popup_Monsterinvation"));
+  player.tap("MainCanvas/BackButton").waitFor("Popup_Monsterinvation");
+}
+
 TEST_F(LobbyJourney, BadgesFollowMailAndAlbumOnEachReturn) {
   player.enterLobby();
   EXPECT_TRUE(player.shows("MailButton/New2"));

@@ -13,8 +13,8 @@ class Canvas_Mission;
 class MainCanvasSc;
 class SceneData;
 
-/// Whether a status copy takes the skip tickets too.
-enum class SkipTickets { kLeave, kCopy };
+/// Whether a status copy takes the skip tickets too, or takes them and leaves the nickname.
+enum class SkipTickets { kLeave, kCopy, kCopyWithoutName };
 
 /// How much of each card record a card copy takes; each choice includes those before it.
 enum class CardCopy { kCountAndLevel, kAlsoOwned, kAlsoCopyNumber };

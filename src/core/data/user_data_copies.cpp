@@ -15,8 +15,8 @@ void UserData::copyStatus(const Data::UserInfo& status, SkipTickets skip) {
   Set_thir(status.ther);
   Set_ethir(status.curaether);
   Set_UserLevel(status.level);
-  Set_UserNick(status.name);
-  if (skip == SkipTickets::kCopy) setSkipCoupon(status.skip);
+  if (skip != SkipTickets::kCopyWithoutName) Set_UserNick(status.name);
+  if (skip != SkipTickets::kLeave) setSkipCoupon(status.skip);
 }
 
 void UserData::copyStatus(const One<Data::UserInfo>& status, SkipTickets skip) {

@@ -30,6 +30,8 @@ class CharChangeSc : public Component {
   void talk();
   /// The tap on the figure; the end of a drag is none.
   void figureTapped();
+  /// Takes an open talk box away at once. One that was only hidden would come back with the lobby.
+  void endTalk();
 
   /// By slot: the slot object while its figure is loaded.
   std::array<Ref<Object>, 10> Characters;

@@ -1,5 +1,6 @@
 // What the home characters wear: their costume parts, and the weekday's face skin.
 
+#include "core/data/tables/date_time.h"
 #include "core/data/user_data.h"
 #include "lobby/home/carousel.h"
 #include "lobby/home/face.h"
@@ -8,7 +9,6 @@
 namespace game {
 namespace {
 
-constexpr int kWeekdays = 7;
 /// By slot: the weekday code on which the face wears its "light" skin.
 constexpr std::array<int, kSlotCount> kLightWeekday{5, 4, 0, 3, 6, 1, 2, 1, 0, 6};
 
@@ -61,7 +61,7 @@ void CharChangeSc::CostumeAnimReset(int charnum) {
 
 void CharChangeSc::eyeOnCheck() {
   const int weekday = userData->Get_Week();
-  if (weekday < 0 || weekday >= kWeekdays) return;
+  if (!isWeekday(weekday)) return;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (!Characters[slot]) continue;
     const auto face = Characters[slot]->child(kHomeFace)->get<SkeletonAnimation>();

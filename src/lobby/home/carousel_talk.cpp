@@ -46,6 +46,12 @@ void CharChangeSc::stepCooldown() {
   Timer = 0;
 }
 
+void CharChangeSc::endTalk() {
+  if (ChatboxTrans->childCount() == 0) return;
+  ChatboxTrans->destroyChildren();
+  playHomeFace(*Characters[Current_Charather], kNeutralFace);
+}
+
 void CharChangeSc::cutTalkShort() {
   constexpr float kBoxClosing = 3, kCooldownLeft = 0.5f;
   for (const auto& box : ChatboxTrans->children()) {

@@ -1,14 +1,14 @@
 #include "lobby/home/talk_lines.h"
 
+#include "core/data/tables/date_time.h"
 #include "core/data/tables/tables.h"
 #include "lobby/home/face.h"
 
 namespace game {
 
 std::vector<TalkData> talkLines(const Tables& tables, int speaker, int weekday, int hour) {
-  constexpr int kEveryDay = 0, kWeekdays = 7;
-  const int today = weekday >= 0 && weekday < kWeekdays ? 1 << weekday : kEveryDay;
-  const auto hourOf = [](const std::string& time) { return std::atoi(time.c_str()); };
+  constexpr int kEveryDay = 0;
+  const int today = isWeekday(weekday) ? 1 << weekday : kEveryDay;
 
   std::vector<TalkData> lines;
   for (const auto& row : tables.tB_CHARACTER_RESPONDC.TB_CHARACTER_RESPOND) {

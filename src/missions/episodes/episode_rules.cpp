@@ -18,8 +18,9 @@ const EpisodeRow* firstEpisodeRow(const Tables& tables, int card) {
 }
 
 std::string durationText(int seconds) {
-  if (seconds >= 3600) return fmt::format("{}H", seconds / 3600);
-  if (seconds >= 60) return fmt::format("{}M", seconds / 60);
+  constexpr int kMinute = 60, kHour = 60 * kMinute;
+  if (seconds >= kHour) return fmt::format("{}H", seconds / kHour);
+  if (seconds >= kMinute) return fmt::format("{}M", seconds / kMinute);
   return fmt::format("{}S", seconds);
 }
 

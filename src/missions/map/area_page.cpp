@@ -65,6 +65,9 @@ void Popup_BattlePopup::setBattelPopup(int area) {
     setUiText(Title, row->name_area);
     Cost->setNumber(row->aether);
     showAreaPicture(*Ground, row->img_area);
+  } else {
+    Cost->setText("");
+    showAreaPicture(*Ground, 0);
   }
   showContribution();
   teammates->fill();
@@ -104,7 +107,8 @@ void Popup_BattlePopup::rewardCheck() {
     for (int icon : {row.icon1, row.icon2, row.icon3, row.icon4, row.icon5, row.icon6, row.icon7, row.icon8,
                      row.icon9, row.icon10}) {
       if (icon == 0) continue;
-      instantiate<Popup_BattleReward>("PatchRes/PreFabs/PreFab_BattlePopupReward", *RewardTrans)->setReward(icon);
+      instantiate<Popup_BattleReward>("PatchRes/PreFabs/PreFab_BattlePopupReward", *RewardTrans)
+          ->setReward(icon);
     }
   }
 }

@@ -10,7 +10,8 @@ constexpr int kGoldId = 3;
 /// Only a price in gold is compared; the server has the last word on any other.
 bool canPay(const UserData& record, const AreaRow& area) {
   if (area.item_type != kCurrencyReward || area.item_id != kGoldId) {
-    logDebug("Alert : Do not Setting this Condition!");
+    if (area.item_type != kCurrencyReward || area.value != 0)
+      logDebug("Alert : Do not Setting this Condition!");
     return true;
   }
   if (record.Get_Gold() >= area.value) return true;

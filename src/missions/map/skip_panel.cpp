@@ -78,16 +78,17 @@ void Popup_BattleSkip::skip() {
   frame->Exitthis();
   blackobj->setActive(true);
   anim->setActive(true);
-  send(Message::CUserMapSkipPlay{
-           .map_idx = Stagearea, .level = Stagelevel, .character_idx = Charnum, .skip_count = Try},
-       *this, "recvSkip");
+  send(
+      Message::CUserMapSkipPlay{
+          .map_idx = Stagearea, .level = Stagelevel, .character_idx = Charnum, .skip_count = Try},
+      *this, "recvSkip");
   skip_Video->setVideoStart(Charnum);
 }
 
 void Popup_BattleSkip::recvSkip(const Request::CReqUserMapSkipPlay& data) {
   if (!alive()) return;
   if (refused(data)) return callOff();
-  userData->copyStatus(data.userinfo, SkipTickets::kCopy);
+  userData->copyStatus(data.userinfo, SkipTickets::kCopyWithoutName);
   if (data.character) userData->copyAmity(*data.character);
   mainCanvasSc->refreshamity();
   queueLevelUps(data);

@@ -38,6 +38,12 @@ std::optional<DateTime> parseDateTime(std::string_view text) {
   return std::nullopt;
 }
 
+int hourOf(std::string_view timeOfDay) {
+  int hour = 0;
+  std::from_chars(timeOfDay.data(), timeOfDay.data() + timeOfDay.size(), hour);
+  return hour;
+}
+
 bool inPeriod(std::optional<DateTime> now, std::string_view start, std::string_view end) {
   const auto first = parseDateTime(start);
   const auto last = parseDateTime(end);

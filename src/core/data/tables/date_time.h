@@ -18,6 +18,12 @@ std::optional<DateTime> makeDateTime(int year, int month, int day, int hour, int
 /// Reads "YYYY-MM-DD HH:MM:SS", also with "/" for "-", with "T" for the space, or without the seconds.
 std::optional<DateTime> parseDateTime(std::string_view text);
 
+/// 17 for "17:30"; 0 for what does not begin with a number.
+int hourOf(std::string_view timeOfDay);
+
+/// Whether the server's clock can report this weekday code.
+constexpr bool isWeekday(int code) { return code >= 0 && code <= 6; }
+
 /// Whether `now` lies between two date texts, both ends included. What cannot be read matches no time.
 bool inPeriod(std::optional<DateTime> now, std::string_view start, std::string_view end);
 
