@@ -64,7 +64,8 @@ TEST_F(StoryJourney, AStoryBeforeABattleHandsBackToTheMissionScreen) {
   test::readToTheEnd(player);
   EXPECT_TRUE(player.shows("MissonCanvas/Explain"));
   EXPECT_FALSE(player.shows("Func_StoryEnd"));
-  player.settle().snapshot("story-handed-back");
+  player.wait(1.5f).snapshot("story-handed-back").tapScreen().waitFor("BattleMode");
+  player.settle();  // The curtain is still in step.
   EXPECT_EQ(server.player().stories[50001], StoryState::Read);
   EXPECT_EQ(player.gold(), server.player().gold);
 }
