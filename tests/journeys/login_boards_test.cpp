@@ -1,3 +1,5 @@
+#include "lobby/lobby_screen.h"
+#include "lobby/new_badge.h"
 #include "platform/settings.h"
 #include "support/journey.h"
 
@@ -11,6 +13,7 @@ class LoginBoards : public Journey {
   /// Logs in with three days and two stamps earned up to yesterday, and closes the notices.
   void logIn() {
     player.enterTitle([&](server::Player& account) {
+      account.mail.clear();
       account.daily = {3, server.now() - 24h};
       account.specialDaily = {2, server.now() - 24h};
     });
@@ -37,6 +40,7 @@ TEST_F(LoginBoards, FollowTheNoticesAndLeadToTheTutorial) {
   EXPECT_FALSE(player.shows("Tutorial"));
 
   player.tap("DailyBoard/Close").waitFor("Tutorial");
+  EXPECT_TRUE(player.the<MainCanvasSc>().New2->shown()) << "The rewards are in the mailbox";
   EXPECT_EQ(server.player().daily.stamps, 4);
   EXPECT_EQ(server.player().specialDaily.stamps, 3);
 }

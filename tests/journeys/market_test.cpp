@@ -4,6 +4,7 @@
 
 #include "core/data/user_data.h"
 #include "core/shell/sound_manager.h"
+#include "market/shop/market_screen.h"
 #include "market/shop/reveal_videos.h"
 #include "market/shop/tiles.h"
 #include "support/journey.h"
@@ -95,6 +96,17 @@ TEST_F(Market, AnEmptyTipTableShowsNoTip) {
   player.record().tB_MARKET_TIPC.TB_MARKET_TIP.clear();
   openMarket();
   EXPECT_TRUE(player.tap("Tab2").texts("Tip").empty());
+}
+
+TEST_F(Market, TheFifteenthObjectOfTheThirdTabIsNotShownOnAndroid) {
+  enter();
+  Canvas_Market& market = player.the<Canvas_Market>();
+  while (market.Group3.size() < 15) market.Group3.push_back(market.object().createChild("Extra"));
+  EXPECT_EQ(player.tap("Tab3").findAll("Extra").size(), 14);
+  player.device().platformKind = platform::PlatformKind::kAndroid;
+  player.tap("Tab3");
+  EXPECT_TRUE(market.Group3[13]->active());
+  EXPECT_FALSE(market.Group3[14]->active());
 }
 
 TEST_F(Market, TheRateSheetAgreesWithTheRewardTable) {

@@ -2,6 +2,7 @@
 #include "core/shell/popup_hub.h"
 #include "core/shell/popups/large_popup.h"
 #include "lobby/lobby_screen.h"
+#include "lobby/new_badge.h"
 #include "market/daily/daily_board.h"
 #include "market/daily/special_daily_board.h"
 
@@ -12,6 +13,11 @@ constexpr int kAlreadyClaimed = 101;
 
 bool isGranted(const Request::CReqResult& claim) {
   return claim.RESULT == 0 || claim.RESULT == kAlreadyClaimed;
+}
+
+/// A claimed reward may have come by mail. A lobby that is still loading will look for itself.
+void recheckMail(const Ref<MainCanvasSc>& lobby) {
+  if (lobby) lobby->New2->OnNewCheck();
 }
 
 }  // namespace
@@ -28,7 +34,9 @@ void PopupManager::recvDaily(const Request::CReqDailyList& Dailydata) {
 
 void PopupManager::recvDailyReward(const Request::CReqDailyReward& data) {
   logDebug("recvDailyReward : {}", data.number);
-  if (alive() && !isGranted(data)) DailyBoard->withdrawStamp();
+  if (!alive()) return;
+  if (!isGranted(data)) DailyBoard->withdrawStamp();
+  recheckMail(mainCanvasSc.ref());
 }
 
 void PopupManager::recvsData(const Request::CReqSpecialDailyList& data) {
@@ -43,7 +51,9 @@ void PopupManager::recvsData(const Request::CReqSpecialDailyList& data) {
 
 void PopupManager::recvRdData(const Request::CReqSpecialDailyReward& data) {
   if (data.RESULT == kAlreadyClaimed) logDebug("");
-  if (alive()) specialdayobj->claimAnswered(isGranted(data));
+  if (!alive()) return;
+  specialdayobj->claimAnswered(isGranted(data));
+  recheckMail(mainCanvasSc.ref());
 }
 
 void PopupManager::showNextLoginBoard() {

@@ -36,7 +36,7 @@ class ReadMail : public Component {
  private:
   void showAttachments(const PreFab_Mail& row);
 
-  /// The mails whose confirmation is under way. Replies come in the order of their requests.
+  /// The mails whose confirmation is under way, oldest first.
   std::queue<int> confirming_;
 
   Ref<Mail> mail;

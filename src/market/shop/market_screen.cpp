@@ -66,6 +66,9 @@ void Canvas_Market::onCreate() {
   for (std::size_t i = 0; i < Product.size(); ++i) {
     Product[i]->setSprite(fmt::format("PatchRes/card/{}", kProductPictures[i]));
   }
+  for (const auto& row : userData->tB_MARKET_TIPC.TB_MARKET_TIP) {
+    List_Engi.push_back({row.comment, row.face, row.voice});
+  }
   sound->withoutEffects([&] { onGroup1(); });
 }
 
@@ -98,8 +101,8 @@ void Canvas_Market::showTab(int tab) {
 }
 
 void Canvas_Market::Engi() {
-  const auto* tip = randomPick(userData->tB_MARKET_TIPC.TB_MARKET_TIP);
-  const std::string* line = tip ? textById(userData->tB_UISTRINGC.TB_UISTRING, tip->comment) : nullptr;
+  const EngiData* tip = randomPick(List_Engi);
+  const std::string* line = tip ? textById(userData->tB_UISTRINGC.TB_UISTRING, tip->idx) : nullptr;
   if (!line) return;
   engitalk->setText(*line);
   if (std::exchange(first, true)) sound->CharChange(tip->voice);

@@ -10,6 +10,13 @@ class SceneData;
 class SoundManager;
 class UserData;
 
+/// One of the guide's tips.
+struct EngiData {
+  int idx = 0;   ///< Its interface text.
+  int face = 0;  ///< 0 for her usual one.
+  std::string voice;
+};
+
 /// The market: three tabs of goods, and a guide who gives a tip whenever one is chosen.
 class Canvas_Market : public Component {
  public:
@@ -34,6 +41,7 @@ class Canvas_Market : public Component {
   bool OnOper = false;  ///< The highlight is fading.
   bool first = false;   ///< A tip has been shown.
   int iMpPoint = 0, iCoupon = 0;
+  std::vector<EngiData> List_Engi;
 
  private:
   void onCreate() override;
