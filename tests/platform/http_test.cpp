@@ -1,6 +1,6 @@
 #include "platform/http.h"
 
-#include "core/rig/wire_server.h"
+#include "support/wire_server.h"
 
 namespace platform {
 namespace {

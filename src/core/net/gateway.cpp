@@ -100,7 +100,7 @@ void NetworkManager::abandonRequests() {
   mlistMsg.clear();
   for (Outgoing& outgoing : inFlight_) {
     outgoing.request.target = nullptr;
-    outgoing.request.playerWaits = false;
+    outgoing.abandoned = true;
   }
 }
 
@@ -110,6 +110,9 @@ void NetworkManager::attempt(InFlight outgoing, int count) {
 }
 
 void NetworkManager::finishAttempt(InFlight outgoing, int count, const platform::HttpResponse& response) {
+  // A retry would go out under the identity of whoever has logged in since.
+  if (outgoing->abandoned) return void(inFlight_.erase(outgoing));
+
   const bool answered = response.status == kStatusOk && !response.networkError;
   const bool turnedAway = isAlertStatus(response.status);
   if (!answered && !turnedAway && count <= kRetries) return attempt(outgoing, count + 1);

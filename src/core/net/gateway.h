@@ -20,6 +20,7 @@ class NetworkManager : public Component {
   struct Outgoing {
     Message::CFlag request;
     Message::Form form;
+    bool abandoned = false;
   };
 
   static Ref<NetworkManager> instance;
@@ -29,7 +30,7 @@ class NetworkManager : public Component {
     mlistMsg.push_back({msg, msg.getParameter()});
   }
 
-  /// Drops the queued requests, and the replies to those on their way.
+  /// Drops the queued requests, and whatever becomes of those on their way.
   void abandonRequests();
   /// Whether a request of `target` is queued or on its way.
   bool owesReplyTo(const Component& target) const;

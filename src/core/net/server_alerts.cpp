@@ -39,8 +39,7 @@ void raiseStatusAlert(int status) {
 
 Ref<Object> raiseConnectionAlert() {
   popupHub()->Func_Alt(kConnectionText, kAlertRelogin);
-  const Ref<Object> alerts = findObject("ServerMessgeBox")->child("Canvas");
-  return alerts->child(alerts->childCount() - 1);
+  return alertCanvas().child(alertCanvas().childCount() - 1);
 }
 
 void raiseRefusalAlert() {

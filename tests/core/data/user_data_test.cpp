@@ -1,10 +1,10 @@
 #include "core/data/user_data.h"
 
 #include "core/data/texts.h"
-#include "core/rig/core_test.h"
 #include "core/shell/scene_data.h"
 #include "lobby/lobby_screen.h"
-#include "missions/mission_screen.h"
+#include "support/bare_game.h"
+#include "support/journey.h"
 
 namespace game {
 namespace {
@@ -13,12 +13,18 @@ using namespace Request;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Pair;
 using testing::SizeIs;
 
-class PlayerRecord : public CoreTest {
+/// A resource tree without tables, whose lobby is one bare object.
+struct BlankResources {
+  BlankResources() { tree.write("Scenes/Scene_Load_Main.xml", R"(<Scene><Object name="Lobby"/></Scene>)"); }
+
+  test::TemporaryFolder tree;
+};
+
+class PlayerRecord : BlankResources, public BareGame {
  protected:
-  PlayerRecord() {
+  PlayerRecord() : BareGame(tree.path()) {
     missingTables = std::exchange(problems, {});
     record.tB_UISTRINGC.TB_UISTRING = {{.idx = kTextOk, .jap = "確認"}};
     record.tB_CARD_LISTC.TB_CARD_LIST = {{.idx = 4021}, {.idx = 5001}};
@@ -38,9 +44,17 @@ class PlayerRecord : public CoreTest {
     record.Set_userData_UserData(reply);
   }
 
+  /// Whether the lobby has been asked for since the last call.
+  static bool lobbyLoads() {
+    world().step(0);
+    const bool loaded = static_cast<bool>(findObject("Lobby"));
+    unloadScene("Scene_Load_Main");
+    return loaded;
+  }
+
   void receiveMap(List<Data::UserMapInfo> areas) { record.BattleData({.user_map_list = std::move(areas)}); }
 
-  SceneData& scenes = create<SceneData>("SceneData");
+  SceneData& scenes = create<SceneData>("SceneData", /*active=*/false);
   UserData& record = create<UserData>("UserData");
   std::vector<std::string> missingTables;
 };
@@ -65,8 +79,8 @@ TEST_F(PlayerRecord, WhicheverPartComesNinthLoadsTheLobby) {
     record.DataClear();
     std::rotate(fills.begin(), fills.begin() + 1, fills.end());
     for (const auto& fill : fills) {
-      EXPECT_EQ(scenes.lobbyLoads, login);
       fill();
+      EXPECT_EQ(lobbyLoads(), &fill == &fills.back());
     }
   }
   EXPECT_THAT(record.List_UserData_Costume, SizeIs(kSlotCount));
@@ -75,7 +89,7 @@ TEST_F(PlayerRecord, WhicheverPartComesNinthLoadsTheLobby) {
 
   logIn("2", {{.gold = 5, .skip = 3}, {.gold = 6}});
   record.setFloating({});
-  EXPECT_EQ(scenes.lobbyLoads, 9) << "refreshes from the lobby are no parts of a login";
+  EXPECT_FALSE(lobbyLoads()) << "refreshes from the lobby are no parts of a login";
   EXPECT_EQ(std::tuple(record.get_UserId(), record.Get_Gold(), record.getSkipCouopn()),
             std::tuple("1", 5, 3));
 }
@@ -89,22 +103,6 @@ TEST_F(PlayerRecord, AStatusCopyTakesTheLastEntryAndNothingFromAnAbsentOne) {
   EXPECT_THAT((std::array{s.thir, s.Gold, s.mp, s.Userexp, s.UserLevel, s.SkipCoupon, s.ethir, s.maxaether,
                           s.aetherRemainTime, s.aetherRegentTime, s.aetherRegentAmt}),
               ElementsAre(2, 3, 4, 5, 6, /*left alone*/ 0, 8, 9, 10, 11, 12));
-}
-
-TEST_F(PlayerRecord, OnlyTheCurrenciesLookForTheLobbyToRedraw) {
-  record.Set_Gold(1);
-  for (int visit = 0; visit < 2; ++visit) {
-    MainCanvasSc& lobby = create<MainCanvasSc>("MainCanvas");
-    scenes.lobby = lobby;
-    record.setUsermp(1);
-    EXPECT_EQ(lobby.headerRedraws, 0);
-    record.Set_Gold(2);
-    record.setUsermp(2);
-    record.Set_UserLevel(2);
-    record.setFloating({});
-    EXPECT_EQ(std::pair(lobby.headerRedraws, lobby.bubbleRedraws), std::pair(2, 1));
-    lobby.object().destroy();
-  }
 }
 
 TEST_F(PlayerRecord, CardsAreKeptByCardNumber) {
@@ -157,18 +155,11 @@ TEST_F(PlayerRecord, LaterAlbumRepliesChangeOnlyTheEntriesTheyHave) {
   EXPECT_THAT(album.LoadstateCardGet, ElementsAre(false, true, true, false));
 }
 
-TEST_F(PlayerRecord, AnAreaIsNewUntilItsFirstLevelIsCleared) {
+TEST_F(PlayerRecord, MapProgressIsStoredWithoutAScreenAndOnlyWithinTheMap) {
   receiveMap({{.map_idx = 1, .clear_level = {1}, .clear_count = 4}});
-  EXPECT_TRUE(record.getBattleChapOpen(1) && record.getBattleChapLevelOpen(0)) << "stored without a screen";
+  EXPECT_TRUE(record.getBattleChapOpen(1) && record.getBattleChapLevelOpen(0));
   EXPECT_EQ(record.getBattleClearCount(1), 4);
-
-  Canvas_Mission& screen = create<Canvas_Mission>("MissonCanvas");
-  scenes.missionScreen = screen;
-  receiveMap({{.map_idx = 1, .clear_level = {2}}});
-  EXPECT_THAT(screen.newMarks, ElementsAre(Pair(2, true), Pair(3, false)));
   receiveMap({{.map_idx = 2, .clear_level = {3, 0, 7}}, {.map_idx = 4}});
-  EXPECT_THAT(screen.newMarks, ElementsAre(Pair(2, false), Pair(3, false)));
-  EXPECT_THAT(screen.unlocked, ElementsAre(1, 2));
   EXPECT_THAT(problems, SizeIs(4)) << "two levels, and the flag and count of one area, are off the map";
 }
 
@@ -212,6 +203,43 @@ TEST_F(PlayerRecord, ATextIdWithoutARowLeavesTheLabelAndWarns) {
   setUiText(label, 1);
   EXPECT_EQ(label.text(), "確認");
   EXPECT_THAT(problems, SizeIs(1));
+}
+
+using RecordOnScreen = Journey;
+
+TEST_F(RecordOnScreen, OnlyTheCurrenciesLookForTheLobbyToRedraw) {
+  player.enterLobby();
+  UserData& record = player.record();
+  for (int visit = 0; visit < 2; ++visit) {
+    const MainCanvasSc& lobby = player.the<MainCanvasSc>();
+    const auto redraws = [&](void (UserData::*set)(int)) {
+      lobby.GoldTxt->setText("");
+      (record.*set)(1);
+      return !lobby.GoldTxt->text().empty();
+    };
+    record.mainCanvas = nullptr;
+    EXPECT_FALSE(redraws(&UserData::setUsermp));
+    EXPECT_TRUE(redraws(&UserData::Set_Gold));
+    EXPECT_TRUE(redraws(&UserData::setUsermp));
+    EXPECT_FALSE(redraws(&UserData::Set_UserLevel));
+    record.setFloating({.userfloating = {{.slotno = 1, .floatingidx = 1, .value = 1}}});
+    EXPECT_THAT(lobby.List_floating, SizeIs(1));
+
+    record.sceneData->BackScene();
+    player.waitForGone("MainCanvas");
+    player.logIn();
+  }
+}
+
+TEST_F(RecordOnScreen, AnAreaIsNewUntilItsFirstLevelIsCleared) {
+  player.enterLobby().tap("MissionButton").waitFor("Area1");
+  UserData& record = player.settle().record();
+  record.BattleData({.user_map_list = {{.map_idx = 1, .clear_level = {1, 2, 3}}}});
+  EXPECT_TRUE(player.shows("Area2/New") && player.shows("Area2/Lock"));
+  EXPECT_FALSE(player.shows("Area3/New"));
+  record.BattleData({.user_map_list = {{.map_idx = 2, .clear_level = {4}}}});
+  EXPECT_FALSE(player.shows("Area2/New") || player.shows("Area2/Lock") || player.shows("Area3/New"));
+  EXPECT_TRUE(player.shows("Area3/Lock"));
 }
 
 TEST(Countdown, ShowsWholeSecondsAndUncappedHours) {

@@ -1,10 +1,13 @@
 #include <chrono>
 
+#include "core/data/user_data.h"
 #include "core/net/credentials.h"
 #include "core/net/send.h"
-#include "core/rig/core_test.h"
-#include "core/rig/wire_server.h"
+#include "core/shell/alert.h"
 #include "core/shell/popup_hub.h"
+#include "core/shell/scene_data.h"
+#include "support/bare_game.h"
+#include "support/wire_server.h"
 
 namespace game {
 namespace {
@@ -22,7 +25,6 @@ using testing::StartsWith;
 
 constexpr char kNoon[] = R"({"year": 2025, "month": 6, "day": 4, "hour": 12})";
 constexpr char kDone[] = R"({"RESULT": 0})";
-constexpr int kLogoutButton = 2;
 
 /// Notes the callbacks that reach it.
 struct Receiver : Component {
@@ -38,11 +40,13 @@ COMPONENT(Receiver) {
 }
 
 /// Game time passes only when a test says so, or one fixed step at a time while requests wait to leave.
-class Gateway : public CoreTest {
+class Gateway : public BareGame {
  protected:
   Gateway() {
     gateway.mServerUrl = server.origin() + "/Talvorine";
     world().top().createChild("ServerMessgeBox").createChild("Canvas");
+    create<SceneData>("SceneData", /*active=*/false);
+    create<UserData>("UserData");
     receiver.calls = &calls;
     world().step(0);  // Runs the start hooks; fixed steps come only after those.
   }
@@ -95,9 +99,22 @@ class Gateway : public CoreTest {
     return exchange;
   }
 
+  /// Closes the alerts, and gives the text and the button of each.
+  static std::vector<std::pair<std::string, std::string>> takeAlerts() {
+    std::vector<std::pair<std::string, std::string>> alerts;
+    for (const Ref<Object>& object : alertCanvas().children()) {
+      const NoticeSc& alert = *object->get<NoticeSc>();
+      for (const Ref<Object>& button : {alert.okbutton, alert.Exitbutton, alert.logoutbut, alert.UPdate}) {
+        if (button->active()) alerts.emplace_back(alert.Value->text(), button->name);
+      }
+      object->destroy();
+    }
+    return alerts;
+  }
+
   WireServer server;
   std::vector<int> calls;
-  PopupManager& hub = create<PopupManager>("PopupCanvas");
+  PopupManager& hub = create<PopupManager>("PopupCanvas", /*active=*/false);
   NetworkManager& gateway = create<NetworkManager>("NetworkManager");
   Receiver& receiver = create<Receiver>("Receiver");
 };
@@ -184,7 +201,7 @@ TEST_F(Gateway, RequestsWaitForAGoodPingAndThenLeaveOnePerStep) {
   while (world().host().http.running() > 0) world().host().http.wait(1ms);
   world().step(0);
   EXPECT_THAT(calls, ElementsAre(2, 1)) << "in the order of arrival, each in the first frame after it";
-  EXPECT_THAT(hub.alerts, IsEmpty());
+  EXPECT_THAT(takeAlerts(), IsEmpty());
 }
 
 TEST_F(Gateway, PingsAgainAtMidnightAndShowsMaintenanceOnce) {
@@ -196,20 +213,20 @@ TEST_F(Gateway, PingsAgainAtMidnightAndShowsMaintenanceOnce) {
   fixedStep();
   nextPost().answer(999, "");
   settle();
-  EXPECT_THAT(hub.alerts, ElementsAre(Pair(StartsWith("サーバーメンテナンス"), 1)));
+  EXPECT_THAT(takeAlerts(), ElementsAre(Pair(StartsWith("サーバーメンテナンス"), "AlertQuit")));
   EXPECT_FLOAT_EQ(gateway.ping, 100);
 }
 
 TEST_F(Gateway, EachSpecialStatusRaisesItsAlertAndEndsTheRequest) {
   connect();
-  const std::tuple<int, const char*, int> cases[] = {{555, "最新バージョン", 3},
-                                                     {999, "サーバーメンテナンス", 1},
-                                                     {600, "セッション", 2},
-                                                     {500, "サーバーでユーザー", 2}};
+  const std::tuple<int, const char*, const char*> cases[] = {{555, "最新バージョン", "AlertUpdate"},
+                                                             {999, "サーバーメンテナンス", "AlertQuit"},
+                                                             {600, "セッション", "AlertRelogin"},
+                                                             {500, "サーバーでユーザー", "AlertRelogin"}};
   for (const auto& [status, text, button] : cases) {
     post(CUserCard{}).answer(status, kDone);
     settle();
-    EXPECT_THAT(std::exchange(hub.alerts, {}), ElementsAre(Pair(StartsWith(text), button))) << status;
+    EXPECT_THAT(takeAlerts(), ElementsAre(Pair(StartsWith(text), button))) << status;
   }
   EXPECT_THAT(calls, IsEmpty());
 }
@@ -226,7 +243,7 @@ TEST_F(Gateway, AFailingRequestIsPostedElevenTimes) {
   settle();
   EXPECT_THAT(calls, IsEmpty());
   EXPECT_THAT(problems, ElementsAre(StartsWith("Network Manager Error : ")));
-  EXPECT_THAT(hub.alerts, ElementsAre(Pair(testing::_, kLogoutButton)));
+  EXPECT_THAT(takeAlerts(), ElementsAre(Pair(testing::_, "AlertRelogin")));
 }
 
 TEST_F(Gateway, AStalledPostTimesOutAndItsRetryCounts) {
@@ -248,14 +265,13 @@ TEST_F(Gateway, ARejectedReplyAlertsOnlyAWaitingPlayerAndNeverTwiceAtOnce) {
   fixedStep();
   nextPost().answer(200, "<html>");
   settle();
-  EXPECT_THAT(hub.alerts, IsEmpty());
+  EXPECT_THAT(takeAlerts(), IsEmpty());
 
   roundTrip(CUserCard{}, "");
   roundTrip(CUserCard{}, R"({"card": 1})");
-  EXPECT_THAT(hub.alerts, ElementsAre(Pair(testing::_, kLogoutButton)));
-  findObject("Alert")->destroy();
+  EXPECT_THAT(takeAlerts(), ElementsAre(Pair(testing::_, "AlertRelogin")));
   roundTrip(CUserCard{}, "");
-  EXPECT_THAT(hub.alerts, SizeIs(2));
+  EXPECT_THAT(takeAlerts(), SizeIs(1)) << "the first one has been closed";
   EXPECT_THAT(problems, SizeIs(4));
   EXPECT_THAT(calls, IsEmpty());
 
@@ -275,6 +291,19 @@ TEST_F(Gateway, TheCallbackRunsAfterItsScreenHasGone) {
   EXPECT_TRUE(target.expired());
 }
 
+TEST_F(Gateway, AnAbandonedRequestIsNeitherRetriedNorAnswered) {
+  connect();
+  for (const int status : {200, 503, 600}) {
+    const auto exchange = post(CMarketBuyGoods{});
+    gateway.abandonRequests();
+    exchange.answer(status, kDone, "Set-Cookie: stale\r\n");
+    settle();
+  }
+  EXPECT_THAT(calls, IsEmpty());
+  EXPECT_THAT(takeAlerts(), IsEmpty());
+  EXPECT_EQ(gateway.cookie, "");
+}
+
 TEST_F(Gateway, ASecondOneDestroysItself) {
   const Ref<NetworkManager> second = create<NetworkManager>("Second");
   EXPECT_FALSE(second);
@@ -287,7 +316,7 @@ TEST_F(Gateway, ARefusalIsShownAndLeavesTheBusyFlagAlone) {
     hub.PopupOn = busy;
     EXPECT_TRUE(refused({.RESULT = 101}));
     EXPECT_EQ(hub.PopupOn, busy);
-    EXPECT_THAT(std::exchange(hub.alerts, {}), ElementsAre(Pair(testing::_, 0)));
+    EXPECT_THAT(takeAlerts(), ElementsAre(Pair(testing::_, "AlertOk")));
   }
 }
 

@@ -1,4 +1,4 @@
-#include "core/rig/wire_server.h"
+#include "support/wire_server.h"
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
@@ -7,9 +7,10 @@
 
 #include <system_error>
 
-void WireServer::Exchange::answer(int status, const std::string& content, const std::string& moreHeaders) const {
-  const std::string bytes =
-      fmt::format("HTTP/1.1 {} Scripted\r\n{}Content-Length: {}\r\n\r\n{}", status, moreHeaders, content.size(), content);
+void WireServer::Exchange::answer(int status, const std::string& content,
+                                  const std::string& moreHeaders) const {
+  const std::string bytes = fmt::format("HTTP/1.1 {} Scripted\r\n{}Content-Length: {}\r\n\r\n{}", status,
+                                        moreHeaders, content.size(), content);
   send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
@@ -19,7 +20,8 @@ WireServer::WireServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof address;
   auto* generic = reinterpret_cast<sockaddr*>(&address);
-  if (bind(listener_, generic, size) || listen(listener_, SOMAXCONN) || getsockname(listener_, generic, &size)) {
+  if (bind(listener_, generic, size) || listen(listener_, SOMAXCONN) ||
+      getsockname(listener_, generic, &size)) {
     throw std::system_error(errno, std::generic_category(), "cannot listen");
   }
   port_ = ntohs(address.sin_port);
@@ -34,7 +36,8 @@ void WireServer::pump() {
   for (int socket; (socket = accept(listener_, nullptr, nullptr)) >= 0;) received_[socket];
   for (auto& [socket, bytes] : received_) {
     char buffer[4096];
-    for (ssize_t count; (count = recv(socket, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;) bytes.append(buffer, count);
+    for (ssize_t count; (count = recv(socket, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;)
+      bytes.append(buffer, count);
     takeRequest(socket, bytes);
   }
 }

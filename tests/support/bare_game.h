@@ -10,14 +10,19 @@
 
 namespace game {
 
-/// An empty world over an empty resource tree, with the log captured.
-class CoreTest : public testing::Test {
+/// A world with no scene loaded and no server, into which a test puts the few components that it is about.
+class BareGame : public testing::Test {
  protected:
-  /// A new root object with a `T` on it.
+  explicit BareGame(const std::filesystem::path& resourceDir = RESOURCE_DIR)
+      : client_({.screenSize = {9, 16}, .resourceDir = resourceDir, .firstScene = "", .headless = true},
+                device_, audio_) {}
+
+  /// A new root object with a `T` on it. An inactive one runs no hooks, and so needs none of its wiring.
   template <class T>
-  T& create(std::string name) {
+  T& create(std::string name, bool active = true) {
     Object& root = world().top().createChild(std::move(name));
-    root.setActive(true);
+    root.setActive(active);
+    root.surviveSceneLoads();
     return root.add<T>();
   }
 
@@ -32,10 +37,7 @@ class CoreTest : public testing::Test {
   test::TemporaryFolder folder_;
   ScriptedDevice device_{folder_.path()};
   RecordingAudio audio_;
-  app::Client client_{
-      {.screenSize = {9, 16}, .resourceDir = folder_.path(), .firstScene = "", .headless = true},
-      device_,
-      audio_};
+  app::Client client_;
 };
 
 }  // namespace game
