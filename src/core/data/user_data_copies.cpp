@@ -1,3 +1,4 @@
+#include "core/data/album_marks.h"
 #include "core/data/user_data.h"
 
 namespace game {
@@ -37,12 +38,8 @@ void UserData::copyCards(const List<Data::UserCard>& cards, CardCopy extent) {
 }
 
 void UserData::copyAlbum(const List<Data::UserAlbum>& entries) {
-  enum OpenFlag { kLocked, kNew, kSeen };
   for (std::size_t i = 0; i < std::min(entries.size(), userData_Album.idx.size()); ++i) {
-    const int flag = entries[i].openflag;
-    if (flag < kLocked || flag > kSeen) continue;
-    userData_Album.CardGet[i] = flag != kLocked;
-    userData_Album.CardNew[i] = flag == kNew;
+    markAlbumEntry(userData_Album, i, entries[i].openflag);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "core/net/send.h"
 #include "core/shell/rewards/reward_icon.h"
 #include "core/shell/sound_manager.h"
+#include "lobby/cards/card_display.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/new_badge.h"
 #include "market/shop/market_screen.h"
@@ -23,9 +24,7 @@ constexpr int kGoldForOneDraw = 3000, kTherForOneDraw = 20, kTherForTenDraws = 2
 /// More cards than this fill the whole board; fewer count as a single draw.
 constexpr std::size_t kMostOfSingleDraw = 5;
 
-/// The light around a card of one to four stars.
-constexpr std::array kGlowColors{kWhite, Color{186 / 255.f, 186 / 255.f, 186 / 255.f},
-                                 Color{110 / 255.f, 186 / 255.f, 1}, Color{1, 232 / 255.f, 0}};
+/// The light around a card comes in so many shapes.
 constexpr int kGlowVariants = 5;
 
 }  // namespace
@@ -205,10 +204,7 @@ void Popup_Market::fillSlot(Object& slot, const Request::Data::RewardInfo& drawn
   face->Set_PreFab(drawn.itemtype, drawn.itemid, drawn.value);
   face->setStar(rarity);
 
-  const int variant = randomInt(1, kGlowVariants + 1);
-  const std::string glow = fmt::format("PatchRes/FX/Eff{}StarCard", rarity);
-  slot.get<Animator>()->setController(rarity == 1 ? glow : fmt::format("{}_{}", glow, variant));
-  if (rarity >= 1 && rarity <= std::ssize(kGlowColors)) slot.get<Image>()->color = kGlowColors[rarity - 1];
+  showRarityGlow(*slot.get<Animator>(), rarity, randomInt(1, kGlowVariants + 1));
 }
 
 void Popup_Market::Opencard() {

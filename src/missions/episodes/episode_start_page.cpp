@@ -6,24 +6,12 @@
 #include "core/shell/popups/large_popup.h"
 #include "core/shell/rewards/reward_icon.h"
 #include "core/shell/shortfall.h"
+#include "lobby/cards/card_display.h"
 #include "missions/episodes/episode_rules.h"
 #include "missions/mission_screen.h"
 #include "missions/teammate_picker.h"
 
 namespace game {
-namespace {
-
-/// By an `icon` of TB_CARD_REWARD_INFO, from 1.
-constexpr std::array kRewardIcons{"gold", "amity", "card", "memory"};
-
-void showReward(Image& image, const Ref<Text>& label, int icon, int text) {
-  if (icon >= 1 && icon <= std::ssize(kRewardIcons)) {
-    image.setSprite(fmt::format("PatchRes/Ui/UI_Common/icon_info_{}", kRewardIcons[icon - 1]));
-  }
-  setUiText(label, text);
-}
-
-}  // namespace
 
 COMPONENT(Popup_Mission) {
   FIELD(TitleTxt);
@@ -61,18 +49,12 @@ void Popup_Mission::setMission(int Missionidx) {
 void Popup_Mission::showCard(int cardLevel) {
   logDebug("{}", missionidx);
   LevelTxt->setText(fmt::format("LEVEL {}", cardLevel));
-  Cardimg->setSprite(fmt::format("PatchRes/card/{}", missionidx));
+  showCardPicture(*Cardimg, missionidx);
   if (const auto* card = rowByIdx(userData->tB_CARD_LISTC.TB_CARD_LIST, missionidx)) {
     setUiText(MissionValue, card->card_info);
     showRarity(*Starimg, card->rarity);
   }
-  const auto* rewards = firstMatch(userData->tB_CARD_REWARD_INFOC.TB_CARD_REWARD_INFO, [&](auto& row) {
-    return row.card_idx == missionidx && row.card_lv == cardLevel;
-  });
-  if (rewards) {
-    showReward(*icon1, RewardValue1, rewards->icon1, rewards->script1);
-    showReward(*icon2, RewardValue2, rewards->icon2, rewards->script2);
-  }
+  showEpisodeRewards(missionidx, cardLevel, {icon1, icon2}, {RewardValue1, RewardValue2});
 }
 
 void Popup_Mission::EtherCheck() {
