@@ -79,8 +79,16 @@ TEST_F(Cards, EveryCardHasAPanelThatFits) {
   open();
   const std::array panels{"EpisodeCard", "MemoryCard", "EventCard", "CharacterCard"};
   for (const int kind : {3, 0, 1, 2}) {
-    for (const Ref<Object>& tile : player.find(fmt::format("Kind{}", kind))->children()) {
-      player.tap(tile).waitFor(panels[kind]).snapshot(fmt::format("card-panel-{}", kind)).tap("ClosePage");
+    const auto tiles = player.find(fmt::format("Kind{}", kind))->children();
+    for (const Ref<Object>& tile : tiles) {
+      player.tap(tile).waitFor(panels[kind]);
+      for (Component* component : world().shownComponents()) {
+        if (auto* label = dynamic_cast<Text*>(component)) {
+          EXPECT_FALSE(label->overflows()) << label->text();
+        }
+      }
+      if (tile == tiles.back()) player.wait(1).snapshot(fmt::format("card-panel-{}", kind));
+      player.tap("ClosePage");
     }
   }
 }
