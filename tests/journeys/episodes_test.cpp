@@ -1,5 +1,7 @@
 #include "core/data/user_data.h"
+#include "core/shell/popup_hub.h"
 #include "missions/episodes/episode_button.h"
+#include "missions/mission_screen.h"
 #include "support/journey.h"
 
 namespace game {
@@ -59,6 +61,21 @@ TEST_F(Episodes, AreStartedWatchedAndCollected) {
   EXPECT_TRUE(player.heard("episode-jid-46"));
   player.tap("EpsodeReward/Ok");
   expectIdleAgain();
+}
+
+TEST_F(Episodes, EveryCardHasItsPicturesAndItsTextsFit) {
+  openList();
+  UserData& record = player.record();
+  PopupManager& hub = player.the<PopupManager>();
+  for (const auto& row : record.tB_EPISODEC.TB_EPISODE) {
+    record.Set_Cardget(row.card_no, true);
+    record.Set_CardLevel(row.card_no, 1);
+    player.the<Canvas_Mission>().Set_Missions();
+    hub.Func_Mission(row.card_no);
+    player.frames(1).expectTextsFit().tap("ClosePage");
+    hub.Func_MissionPage(row.card_no, row.time_limit, characterInSlot(row.idx % kSlotCount));
+    player.frames(1).expectTextsFit().tap("CloseEpisode");
+  }
 }
 
 TEST_F(Episodes, OnlyAFreeCharacterIsSentAndOnlyWithAether) {

@@ -1,8 +1,10 @@
+#include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/shell/scene_data.h"
 #include "lobby/hide_canvas.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/scenery/touch_effect.h"
+#include "story/dialog/dialog_box.h"
 #include "support/journey.h"
 
 namespace game {
@@ -65,6 +67,33 @@ TEST_F(LobbyJourney, TheHeaderShowsTheRecordAndCountsAetherUpToItsMost) {
   player.waitFor("MainUi/Countdown").waitUntil([&] { return record.Get_ethir() == most - 1; });
   player.waitForGone("MainUi/Countdown");
   EXPECT_EQ(player.text("MainUi/Aether"), fmt::format("{}/", most));
+}
+
+TEST_F(LobbyJourney, LargeAmountsAndEveryHintAndLineFit) {
+  player.enterLobby([](server::Player& p) {
+    p.user.level = 20;
+    p.gold = 9'999'999;
+    p.ther = 99'999;
+  });
+  UserData& record = player.record();
+  record.Set_ethir(999'999);
+  player.tap("StarButton").snapshot("lobby-rich");
+  for (const auto& row : record.tB_FLOATING_TEXTC.TB_FLOATING_TEXT) {
+    setUiText(lobby().StarExplainText, row.text);
+    player.expectTextsFit();
+  }
+
+  const auto expectFit = [this, box = player.find("Chatbox")](const std::string& line) {
+    box->destroyChildren();
+    showDialog(*box, kTalkBox, line, "");
+    player.frames(1).expectTextsFit();
+  };
+  for (const auto& row : record.tB_CHARACTER_RESPONDC.TB_CHARACTER_RESPOND) {
+    const std::string* line = textById(record.tB_TEXT_LIVEC.TB_TEXT_LIVE, row.comment);
+    ASSERT_TRUE(line) << row.comment;
+    expectFit(*line);
+  }
+  for (const auto& row : record.tB_OFFICE_DIRECTC.TB_OFFICE_DIRECT) expectFit(uiText(row.comment));
 }
 
 TEST_F(LobbyJourney, GaugesWithoutACurveRowAreEmpty) {

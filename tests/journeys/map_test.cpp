@@ -49,6 +49,20 @@ TEST_F(Map, ShowsProgressOnTwoPages) {
   player.tap("BackButton").waitForGone("MissonCanvas").waitFor("MissionButton");
 }
 
+TEST_F(Map, EveryAreaHasItsPicturesAndItsTextsFit) {
+  openMap();
+  PopupManager& hub = player.the<PopupManager>();
+  for (const auto& area : player.record().tB_MAPC.TB_MAP) {
+    hub.Func_Popuplocked(area.stage);
+    player.frames(1).expectTextsFit().tap("ClosePage");
+    player.record().setBattleClearCount(area.stage, 999);
+    hub.Func_BattlePopup(area.stage);
+    player.tap(fmt::format("Teammate{}", area.stage % kSlotCount));
+    while (player.expectTextsFit().shows("Harder")) player.tap("Harder");
+    player.tap("ClosePage");
+  }
+}
+
 TEST_F(Map, TheHeadLibrarianTalksUnlessSheHasNoLineForTheHour) {
   openMap();
   openTab("OfficeTab", "Office/Dialog/0");

@@ -239,9 +239,13 @@ std::string Driver::picture(std::string_view path) const {
 
 Driver& Driver::snapshot(std::string_view name) {
   writeSnapshot(name);
+  return expectTextsFit(name);
+}
+
+Driver& Driver::expectTextsFit(std::string_view where) {
   Shown<Text> shown;
   for (Text* label : shown.all()) {
-    EXPECT_FALSE(label->overflows()) << name << ": \"" << label->text() << "\" spills out of "
+    EXPECT_FALSE(label->overflows()) << where << ": \"" << label->text() << "\" spills out of "
                                      << label->object().path();
   }
   return *this;

@@ -76,7 +76,9 @@ class Driver {
   /// The file name, without folder and extension, of the picture at `path`; empty for none.
   std::string picture(std::string_view path) const;
 
-  /// Writes build/snapshots/<name>.png, and fails the test if a text in it does not fit its place.
+  /// Fails the test if a shown text does not fit its place.
+  Driver& expectTextsFit(std::string_view where = {});
+  /// Does that, and writes build/snapshots/<name>.png.
   Driver& snapshot(std::string_view name);
 
  protected:
