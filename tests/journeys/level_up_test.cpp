@@ -3,6 +3,7 @@
 #include "core/shell/popup_hub.h"
 #include "core/shell/rewards/reward_icon.h"
 #include "core/shell/rewards/user_level_up_popup.h"
+#include "lobby/lobby_screen.h"
 #include "support/journey.h"
 
 namespace game {
@@ -14,9 +15,10 @@ using testing::ElementsAre;
 RewardInfo gold(int amount) { return {kCurrencyReward, 3, amount}; }
 
 TEST(LevelUp, IntroducesACharacterOnlyAtItsOwnLevel) {
-  const std::tuple<int, int, std::optional<int>> cases[] = {{3, 4, 3},  {3, 5, 3},   {4, 5, {}}, {5, 6, 4},
-                                                            {5, 7, {}}, {15, 16, 9}, {1, 2, {}}, {17, 18, {}}};
-  for (const auto& [from, to, slot] : cases) EXPECT_EQ(slotIntroducedBy(from, to), slot) << from << " to " << to;
+  const std::tuple<int, int, std::optional<int>> cases[] = {
+      {3, 4, 3}, {3, 5, 3}, {4, 5, {}}, {5, 6, 4}, {5, 7, {}}, {15, 16, 9}, {1, 2, {}}, {17, 18, {}}};
+  for (const auto& [from, to, slot] : cases)
+    EXPECT_EQ(slotIntroducedBy(from, to), slot) << from << " to " << to;
 }
 
 TEST_F(Journey, LevelUpsAreShownInAChainWithTheNewCharacter) {
@@ -47,8 +49,28 @@ TEST_F(Journey, LevelUpsAreShownInAChainWithTheNewCharacter) {
   player.tap("Greeting/Ok");
   EXPECT_THAT(player.texts("Popup_Reward/Levels"), ElementsAre("4", "5"));
   EXPECT_THAT(player.texts("Popup_Reward/Icons"), ElementsAre("x1.5K", "x20", "x1"));
+  EXPECT_FALSE(player.the<MainCanvasSc>().OnLobby);
   player.tap("Popup_Reward/Ok");
-  EXPECT_TRUE(player.canTap("CardButton"));
+
+  // The lobby is the player's again: it takes a swipe, and it polls.
+  const Vec2 middle = screenSize() / 2.f;
+  player.drag(middle, middle - Vec2{300, 0}).wait(1);
+  EXPECT_NE(player.record().Get_Current_Char(), 0);
+  const auto polls = server.requests("/user/userfloating").size();
+  player.frameTime = 0.25f;
+  player.wait(100);
+  EXPECT_GT(server.requests("/user/userfloating").size(), polls);
+}
+
+TEST_F(Journey, ALevelUpOnAnotherScreenLeavesTheLobbyPaused) {
+  player.enterLobby().tap("MissionButton");
+  Request::PlayReply reply;
+  reply.userlevelup = {{.changelevel = 99, .curlevel = 1}};
+  queueLevelUps(reply);
+  player.settle().the<PopupManager>().showNextLevelUp();
+  player.tap("Popup_Reward/Ok");
+  EXPECT_FALSE(player.the<MainCanvasSc>().OnLobby);
+  EXPECT_FALSE(player.heard("sfx_levelup1")) << "that level has no line";
 }
 
 TEST_F(Journey, ARewardRowCountsAndJoinsByItsRule) {
@@ -58,10 +80,14 @@ TEST_F(Journey, ARewardRowCountsAndJoinsByItsRule) {
     std::vector<RewardInfo> rewards;
     std::vector<std::string> counts;
   } cases[] = {
-      {Merge::kNone, {gold(999), gold(1000), gold(1250), gold(2'500'000)}, {"x999", "x1.0K", "x1.3K", "x2.5M"}},
+      {Merge::kNone,
+       {gold(999), gold(1000), gold(1250), gold(2'500'000)},
+       {"x999", "x1.0K", "x1.3K", "x2.5M"}},
       {Merge::kNone, {gold(INT_MAX), {kAmityReward, 0, 1500}}, {"x2,147.5M", "x1500"}},
       {Merge::kAlike, {gold(600), story, gold(1300), otherStory}, {"x1K", "x3"}},
-      {Merge::kAlike, {{kCardReward, 5001, 1}, {kAmityReward, 5001, 2}, {kCardReward, 5002, 3}}, {"x1", "x2", "x3"}},
+      {Merge::kAlike,
+       {{kCardReward, 5001, 1}, {kAmityReward, 5001, 2}, {kCardReward, 5002, 3}},
+       {"x1", "x2", "x3"}},
       {Merge::kSameItem, {gold(600), story, gold(900), otherStory}, {"x1.5K", "x1", "x2"}},
   };
   Object& row = player.enterLobby().find("PopupCanvas")->createChild("TestRow");

@@ -4,6 +4,7 @@
 #include "core/shell/account/identity.h"
 #include "core/shell/popup_hub.h"
 #include "core/shell/scene_data.h"
+#include "core/shell/sound_manager.h"
 #include "engine/ui/event_router.h"
 #include "platform/settings.h"
 #include "support/journey.h"
@@ -93,6 +94,7 @@ TEST_F(Login, GoesOnThroughRefusedParts) {
        {"card", "character", "costume", "story", "floating", "album", "keyword", "tutorial"}) {
     server.fail(fmt::format("/user/user{}", part), Fault::onlyResult(100));
   }
+  server.fail("/servertime", Fault::body(R"({"RESULT":0,"year":2030,"month":2,"day":31})"), 2);
   player.enterLobby().record().tB_INTRO_VOICEC.TB_INTRO_VOICE.clear();
   EXPECT_TRUE(player.canTap("CardButton"));
 
@@ -143,6 +145,22 @@ TEST_F(Login, AnEndedSessionReturnsToABareTitleFromAnywhere) {
   server.release();
   expectBareTitle();
   player.logIn();
+}
+
+TEST_F(Login, ASessionCanEndOnEveryScreen) {
+  player.enterLobby();
+  auto& sound = player.the<SoundManager>();
+  const float volume = sound.BgSpeaker->volume();
+  for (const char* screen : {"Story", "Mission", "Market", "Card", "Album", "Costume", "Story"}) {
+    player.tap(fmt::format("{}Button", screen));
+    player.settle();
+    sound.BgDown20();
+    hub().Func_Alt("ended", kAlertRelogin);
+    player.tap("AlertRelogin");
+    expectBareTitle();
+    EXPECT_GE(sound.BgSpeaker->volume(), volume) << screen;
+    player.logIn().tap("Popup_Notice/Close");
+  }
 }
 
 TEST_F(Login, MaintenanceOnlyQuitsAndATapOnItsAlertStartsNothing) {

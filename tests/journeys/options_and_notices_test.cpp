@@ -15,6 +15,9 @@ TEST_F(Journey, TheOptionsTakeEffectAtOnceAndOutlastARestart) {
   EXPECT_TRUE(player.reads(player.record().Get_UserNick()));
   EXPECT_EQ(player.picture("SignInIcon"), "guest");
   EXPECT_FALSE(settings().has(kMusicVolumeKey));
+  for (const char* action : {"Daily", "Coupon", "Link", "Support", "Logout", "Done"}) {
+    EXPECT_THAT(player.texts(fmt::format("{}Button", action)), testing::SizeIs(1)) << action;
+  }
 
   player.tap("MusicVolume").tap("PushSwitch");
   EXPECT_NEAR(player.the<SoundManager>().BgSpeaker->volume(), 0.5, 0.02);
@@ -26,6 +29,12 @@ TEST_F(Journey, TheOptionsTakeEffectAtOnceAndOutlastARestart) {
   EXPECT_FALSE(player.the<Toggle>().isOn());
   player.tap("DoneButton");
   EXPECT_FALSE(player.the<PopupManager>().PopupOn);
+}
+
+TEST_F(Journey, AnIPhoneOffersNoCoupons) {
+  player.device().platformKind = platform::PlatformKind::kIPhone;
+  player.enterLobby().tap("OptionButton").wait(1).snapshot("options-iphone");
+  EXPECT_FALSE(player.shows("CouponButton"));
 }
 
 TEST_F(Journey, ANoticeUnfoldsAndTheFirstCloseBringsTheLobbysTutorial) {

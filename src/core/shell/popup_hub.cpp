@@ -181,7 +181,7 @@ void PopupManager::Func_LoginSet() {
 void PopupManager::option_Coupon() { popup_S->onCoupon(); }
 void PopupManager::option_connetdiff() { popup_S->onConnectdiff(); }
 
-// Collection, stories and level-ups
+// Collection and stories
 
 void PopupManager::Func_Costume_PreFab(const Image& image, bool get, int Obj, int usechar, int type,
                                        bool Equip, int idx, int amont) {
@@ -201,16 +201,6 @@ void PopupManager::Func_Story_EndPopup(int storynumber, int nextidx, int nextstr
                                        Story& Sc) {
   popup_L->StoryEndButtonSet(storynumber, nextidx, nextstring, storytype, Sc);
   sound->SFXChange(kButtonSound);
-}
-
-void PopupManager::Func_Reward(const LevelupRewardData& data) {
-  PopupOn = true;
-  popup_Reward->Set_Reward(data);
-}
-
-void PopupManager::Func_NewChar(int charnum) {
-  popup_CharOpen->setNewChar(charnum);
-  popup_CharOpen->setActive(true);
 }
 
 // Missions and battles

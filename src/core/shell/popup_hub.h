@@ -96,8 +96,6 @@ class PopupManager : public Component {
   void Func_Story_EndPopup(int storynumber, int nextidx, int nextstring, int storytype, Story& Sc);
   void Func_Monster_Invasions(int monsterNumber, int monsterName, int monsterlevel, int monsterHp,
                               const std::string& sfx, int reward, int remaintime);
-  void Func_Reward(const LevelupRewardData& data);
-  void Func_NewChar(int charnum);
   void Func_BattlePopup(int areaNum);
   void Func_Popuplocked(int area);
   void Func_BattleEnd(bool result, int reward, BattleMode& Sc, int charnum);
@@ -148,9 +146,14 @@ class PopupManager : public Component {
 
   // Level-ups (lobby/level_up/popup_hub_level_up.cpp).
   void Oncharlevelup(const Request::Data::UserCharacterRewardInfo& data);
-  /// Opens the popup for the head of the level-up queue, if there is one. Each of them calls it as it closes.
+  void Func_Reward(const LevelupRewardData& data);
+  void Func_NewChar(int charnum);
+  /// Opens the popup for the head of the level-up queue. Each of them goes on from here as it closes, until
+  /// the queue is empty and the lobby gets the screen back.
+  void popLevelUp();
+  /// The same, after logging the length of the queue.
   void showNextLevelUp();
-  /// The same a second from now, when the curtain has opened.
+  /// `popLevelUp` a second from now, when the curtain has opened.
   void waitLoadingUpFunc();
 
   // Daily rewards (market/daily/popup_hub_daily.cpp).
@@ -207,12 +210,14 @@ class PopupManager : public Component {
   bool acceptLogin(const Request::LoginReply& data, bool refused);
   void coverForLogin();
   Routine waitAndPop();
+  void resumeLobby();
 
   Found<SceneData> sceneData{"SceneData"};
   Found<MainCanvasSc> mainCanvasSc{"MainCanvas"};
   Found<UserData> userData{"UserData"};
   Found<SoundManager> sound{"SoundManager"};
   Found<LodingCanvasSc> lodingCanvas{"SceneLodingCanvas"};
+  bool lobbyAwaitsLevelUps_ = false;  ///< A user level-up has paused the running lobby.
 };
 
 }  // namespace game

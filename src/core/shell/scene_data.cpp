@@ -127,8 +127,9 @@ void SceneData::unload_Mission() { unload(kMissionScene, canvas_Mission); }
 void SceneData::unload_Story() { unload(kStoryListScene, canvas_Story); }
 
 void SceneData::AllCanvasOff(int keep) {
-  if (keep == kKeepNone)
+  if (keep == kKeepNone) {
     playHomeFace(*charChangeSc->retanimeParent(userData->Get_Current_Char()), kNeutralFace);
+  }
   if (canvas_Album && keep != kKeepAlbum) canvas_Album->delData();
   if (canvas_Card && keep != kKeepCard) canvas_Card->clearData();
   if (canvas_Costume && keep != kKeepCostume) canvas_Costume->clearData();

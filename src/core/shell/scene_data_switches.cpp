@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr float kSwitchDelay = 0.5f;
 constexpr int kNoStoryList = 101;
 
 }  // namespace
@@ -80,7 +79,7 @@ void SceneData::stepTriggers() {
   for (const Trigger& trigger : triggers()) {
     if (!(this->*trigger.pending)) continue;
     a += deltaTime();
-    if (a < kSwitchDelay) continue;
+    if (a < LodingCanvasSc::kClosingWait) continue;
     this->*trigger.pending = false;
     a = 0;
     trigger.run(*this);

@@ -58,6 +58,17 @@ void SoundManager::CharChange(std::string_view name) {
 void SoundManager::BgDown20() {
   BGvolume = BgSpeaker->volume();
   BgSpeaker->setVolume(BGvolume / 2);
+  ducked_ = true;
+}
+
+void SoundManager::BgUpFunc() {
+  upFunc = true;
+  ducked_ = false;
+}
+
+void SoundManager::restore() {
+  loading = false;
+  if (ducked_) BgUpFunc();
 }
 
 }  // namespace game

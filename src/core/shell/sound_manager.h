@@ -18,7 +18,9 @@ class SoundManager : public Component {
 
   /// Ducks the music to half its volume; `BgUpFunc` lets it rise again.
   void BgDown20();
-  void BgUpFunc() { upFunc = true; }
+  void BgUpFunc();
+  /// Undoes the mute and the duck of a session that ended before it could.
+  void restore();
 
   /// Runs `action` with effects muted: for a button press that the code makes in the player's place.
   template <class Action>
@@ -36,6 +38,8 @@ class SoundManager : public Component {
  private:
   void onCreate() override;
   void onFrame() override;
+
+  bool ducked_ = false;
 };
 
 }  // namespace game

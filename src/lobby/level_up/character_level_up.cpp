@@ -25,7 +25,7 @@ void CharLevelUpSc::setData(int level, int idx, int beforlevel) {
   levelafter->setNumber(level);
   const auto* line = firstMatch(userData->tB_LEVELUP_DIRECTIONC.TB_LEVELUP_DIRECTION,
                                 [&](auto& row) { return row.target == idx && row.level == level; });
-  if (line) sayLevelUpLine(value, line->comment, line->voice);
+  sayLevelUpLine(*value, line);
   setUiText(ok, kTextOk);
   setActive(true);
   particle->restart();

@@ -106,7 +106,7 @@ void Popup_CharOpen::Exitthis() {
 void Popup_CharOpen::exitChar() {
   mainCanvas->Charcheck();
   NewCharObj->setActive(false);
-  popupManager->showNextLevelUp();
+  popupManager->popLevelUp();
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ constexpr std::pair<int, int> kEmblemTexts[] = {
     {213, 900000023}, {214, 900000024}, {215, 900000025},
 };
 
-/// The names of the labels do not tell what they show.
+/// The column that each label shows, which is not the one it is named after.
 constexpr std::pair<Ref<Text> Popup_Infomation::*, int Profile::*> kValues[] = {
     {&Popup_Infomation::Title, &Profile::name},
     {&Popup_Infomation::StarText, &Profile::age},
@@ -83,7 +83,8 @@ void Popup_Infomation::setclickData() {
 void Popup_Infomation::Setting(int setnum) {
   nowchar = setnum;
   Offexplain();
-  const Profile* row = rowByIdx(userData->tB_CHARACTER_PROFILEC.TB_CHARACTER_PROFILE, characterInSlot(setnum));
+  const Profile* row =
+      rowByIdx(userData->tB_CHARACTER_PROFILEC.TB_CHARACTER_PROFILE, characterInSlot(setnum));
   for (const auto& [label, column] : kValues) (this->*label)->setText(row ? uiText(row->*column) : "");
   if (!row) return;
   starNumber = row->star_icon;
@@ -96,7 +97,9 @@ void Popup_Infomation::Setting(int setnum) {
   showFavourite();
 }
 
-void Popup_Infomation::Right() { turnTo(nowchar < lastOpenSlot(userData->Get_UserLevel()) ? nowchar + 1 : 0); }
+void Popup_Infomation::Right() {
+  turnTo(nowchar < lastOpenSlot(userData->Get_UserLevel()) ? nowchar + 1 : 0);
+}
 
 void Popup_Infomation::Left() { turnTo(nowchar > 0 ? nowchar - 1 : lastOpenSlot(userData->Get_UserLevel())); }
 

@@ -25,8 +25,8 @@ constexpr std::pair<char32_t, char32_t> kNicknameRanges[] = {
 };
 
 bool isNicknameLetter(char32_t letter) {
-  return std::ranges::any_of(kNicknameRanges,
-                             [letter](auto range) { return letter >= range.first && letter <= range.second; });
+  return std::ranges::any_of(
+      kNicknameRanges, [letter](auto range) { return letter >= range.first && letter <= range.second; });
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ void CreateScene::recvName() {
 
 Routine CreateScene::handOver() {
   lodingCanvas->raise();
-  co_await seconds(0.5f);
+  co_await seconds(LodingCanvasSc::kClosingWait);
   popupManager->PopupOFF();
   sceneData->Load_StoryMode(kFirstStoryNumber, SceneData::kFirstStory, 0, kFirstStoryTeaser, 0);
   setActive(false);

@@ -53,8 +53,9 @@ struct Alert {
 
 Alert alertFor(const std::string& error, const FailureAlerts& alerts) {
   const auto mentions = [&](std::string_view word) { return error.find(word) != std::string::npos; };
-  if (alerts.badToken && (mentions("token") || mentions("401")))
+  if (alerts.badToken && (mentions("token") || mentions("401"))) {
     return {uiText(kBadTokenText), *alerts.badToken};
+  }
   if (alerts.cancelled && (mentions("Authorize") || mentions("cancelled"))) {
     return {uiText(kCancelledText), *alerts.cancelled};
   }

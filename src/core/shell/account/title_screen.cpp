@@ -41,7 +41,7 @@ void IntroSc::onCreate() {
   PopupManager::rebuild();
   dismissAlerts();
   lodingCanvas->Func_Off();
-  sound->loading = false;
+  sound->restore();
 }
 
 void IntroSc::onStart() {

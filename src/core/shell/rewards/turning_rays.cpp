@@ -11,9 +11,10 @@ COMPONENT(Rewardanim) {
 }
 
 void Rewardanim::onFrame() {
-  turn(Rotate1->object(), 50);
-  turn(Rotate2->object(), 25);
-  turn(Rotate3->object(), 13);
+  constexpr float kFast = 50, kMedium = 25, kSlow = 13;
+  turn(Rotate1->object(), kFast);
+  turn(Rotate2->object(), kMedium);
+  turn(Rotate3->object(), kSlow);
 }
 
 void turn(Object& object, float degreesPerSecond) {

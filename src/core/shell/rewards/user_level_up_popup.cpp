@@ -12,6 +12,8 @@ namespace game {
 namespace {
 
 constexpr int kUserLevelKind = 0;
+/// The text for a level that has no line. The table need not hold it.
+constexpr int kDefaultLine = 0;
 
 std::vector<Request::Data::RewardInfo> rewardsOf(const LevelupRewardData& data) {
   std::vector<Request::Data::RewardInfo> rewards;
@@ -41,10 +43,8 @@ void Popup_Reward::Set_Reward(const LevelupRewardData& data) {
   setUiText(OK, kTextOk);
   const auto* line = firstMatch(userData->tB_LEVELUP_DIRECTIONC.TB_LEVELUP_DIRECTION,
                                 [&](auto& row) { return row.kind == kUserLevelKind && row.level == level; });
-  if (line) {
-    logDebug("Test Level Data_txt : {}", line->comment);
-    sayLevelUpLine(Txt, line->comment, line->voice);
-  }
+  if (line) logDebug("Test Level Data_txt : {}", line->comment);
+  sayLevelUpLine(*Txt, line);
   addRewards(*Fabloc, rewardsOf(data), Merge::kAlike);
   LevelupBar->setSprite("PatchRes/Ui/Ui_Common/board_levelup3");
   LevelupBar->setNativeSize();
@@ -68,7 +68,7 @@ void Popup_Reward::Okbutton() {
   if (std::exchange(ReadyNewChar, false)) {
     popupManager->Func_NewChar(ReadyNewnum);
   } else {
-    popupManager->showNextLevelUp();
+    popupManager->popLevelUp();
   }
   releaseUnusedResources();
 }
@@ -83,11 +83,13 @@ std::optional<int> slotIntroducedBy(int from, int to) {
   return std::nullopt;
 }
 
-void sayLevelUpLine(const Ref<Text>& label, int comment, std::string_view voice) {
+void sayLevelUpLine(Text& label, const TB_LEVELUP_DIRECTIONC::Array* line) {
+  const auto* text = textById(playerRecord().tB_UISTRINGC.TB_UISTRING, line ? line->comment : kDefaultLine);
+  if (text) label.setText(*text);
+  if (!line) return;
   const Found<SoundManager> sound{"SoundManager"};
-  sound->CharChange(voice);
+  sound->CharChange(line->voice);
   sound->SFXChange("sfx_levelup1");
-  setUiText(label, comment);
 }
 
 }  // namespace game

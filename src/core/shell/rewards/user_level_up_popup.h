@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/tables/rows.h"
 #include "core/game.h"
 
 namespace game {
@@ -31,7 +32,7 @@ class Popup_Reward : public Component {
 /// The slot whose character is introduced after a rise from level `from` to level `to`.
 std::optional<int> slotIntroducedBy(int from, int to);
 
-/// Shows the interface text `comment` in `label`, with its voice and the fanfare.
-void sayLevelUpLine(const Ref<Text>& label, int comment, std::string_view voice);
+/// Shows a level's line in `label`, with its voice and the fanfare. A level without a `line` is silent.
+void sayLevelUpLine(Text& label, const TB_LEVELUP_DIRECTIONC::Array* line);
 
 }  // namespace game
