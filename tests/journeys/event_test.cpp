@@ -54,6 +54,16 @@ TEST_F(EventShop, ARefusedTakeCanBeTriedAgain) {
   player.tap("Goods/0/Take").waitFor("EventReward");
 }
 
+TEST_F(EventShop, PointsThatArriveAfterTheCloseDoNotReopenIt) {
+  player.tap("EventButton").waitFor("Popup_Event");
+  server.fail("/user/userspecialevent", Fault::hold());
+  player.tap("Goods/0/Take").tap("EventReward/Ok").tap("Popup_Event/Close");
+  player.waitUntil([&] { return server.heldCount() == 1; });
+  server.release();
+  player.settle();
+  expectAQuietLobby();
+}
+
 TEST_F(EventShop, RepliesWithoutRecordsLeaveTheGameUsable) {
   server.fail("/special_event_list",
               Fault::body(R"({"RESULT":0,"special_list":[{"idx":1,"name":"星くず"}]})"));

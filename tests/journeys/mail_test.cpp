@@ -1,5 +1,6 @@
 #include "core/data/user_data.h"
 #include "core/shell/popup_hub.h"
+#include "market/mail/mailbox.h"
 #include "support/journey.h"
 
 namespace game {
@@ -79,6 +80,16 @@ TEST_F(Mailbox, AConfirmedLetterGoesAtOnceAndComesBackIfRefused) {
 
   server.editPlayer([](server::Player& account) { account.mail.clear(); });
   player.tap("MailButton").waitFor("NoMail").wait(0.4f).snapshot("mail-empty");
+}
+
+TEST_F(Mailbox, AMailThatGoesWhileItIsBeingOpenedLeavesThePageUsable) {
+  server.fail(kTakeMail, Fault::hold());
+  player.tap("MailBox/1").tap("getnbutton").tap("Func_Mail/Close").tap("MailButton").waitFor("MailBox/1");
+  server.fail("/user/usermailread", Fault::hold());
+  player.tap("MailBox/1").waitUntil([&] { return server.heldCount() == 2; });
+  player.the<Mail>().Deldata(2);  // As the confirmation's reply does, if it is the first to come.
+  server.release();
+  player.settle().tap("Func_Mail/Close");
 }
 
 class Coupons : public Journey {

@@ -23,8 +23,7 @@ constexpr int kCommonCard = 5001, kMiosRareCard = 5011, kYorusRareCard = 5020;
 /// A purchase that brings exactly these cards.
 Fault drawOf(const std::vector<int>& cards) {
   std::vector<std::string> items;
-  for (const int card : cards)
-    items.push_back(fmt::format(R"({{"itemtype":2,"itemid":{},"value":1}})", card));
+  for (const int id : cards) items.push_back(fmt::format(R"({{"itemtype":2,"itemid":{},"value":1}})", id));
   return Fault::body(fmt::format(R"({{"RESULT":0,"item":[{}]}})", fmt::join(items, ",")));
 }
 
@@ -240,8 +239,7 @@ TEST_F(Market, ACountdownThatHasRunOutAsksOnlyNowAndThen) {
   server.fail(kTimedDrawState, Fault::hold());
   openMarket();
   player.wait(7);
-  EXPECT_EQ(server.requests(kTimedDrawState).size(),
-            4);  // Two as the market opens, then one in three seconds.
+  EXPECT_EQ(server.requests(kTimedDrawState).size(), 4) << "Two on opening, then one in three seconds";
   player.wait(20);
   EXPECT_EQ(server.requests(kTimedDrawState).size(), 6);
   server.release();

@@ -3,6 +3,7 @@
 #include "core/data/user_data.h"
 #include "core/shell/popup_hub.h"
 #include "core/shell/sound_manager.h"
+#include "core/shell/swing.h"
 #include "lobby/cards/card_display.h"
 #include "lobby/cards/card_rules.h"
 
@@ -68,10 +69,7 @@ COMPONENT(PreFab_Card_Leveluparrow) { FIELD(downthis); }
 
 void PreFab_Card_Leveluparrow::onFrame() {
   constexpr float kLowest = 17, kHighest = 22, kSpeed = 5;
-  const float end = downthis ? kLowest : kHighest;
-  float& y = object().position.y;
-  y = moveTowards(y, end, kSpeed * deltaTime());
-  if (y == end) downthis = !downthis;
+  swing(object().position.y, downthis, kHighest, kLowest, kSpeed);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "core/shell/rewards/reward_icon.h"
 #include "core/shell/rewards/turning_rays.h"
 #include "core/shell/sound_manager.h"
+#include "core/shell/swing.h"
 #include "lobby/cards/card_display.h"
 #include "lobby/cards/card_rules.h"
 #include "lobby/cards/card_screen.h"
@@ -13,12 +14,6 @@ namespace game {
 namespace {
 
 constexpr float kTurnSpeed = 20, kPulseSpeed = 3;
-
-void pulse(Image& light, bool& rising) {
-  const float end = rising ? 1 : 0;
-  light.color.a = moveTowards(light.color.a, end, kPulseSpeed * deltaTime());
-  if (light.color.a == end) rising = !rising;
-}
 
 }  // namespace
 
@@ -75,8 +70,8 @@ void CardLevelup::showLine(int card, int level) {
 void CardLevelup::onFrame() {
   turn(Rotate4->object(), kTurnSpeed);
   turn(Rotate5->object(), -kTurnSpeed);
-  pulse(*Rotate4, trig1);
-  pulse(*Rotate5, trig2);
+  swing(Rotate4->color.a, trig1, 0, 1, kPulseSpeed);
+  swing(Rotate5->color.a, trig2, 0, 1, kPulseSpeed);
 }
 
 void CardLevelup::close() {

@@ -32,7 +32,14 @@ COMPONENT(Canvas_Costume) {
   FIELD(buttons);
   FIELD(Hidingimg);
   FIELD(Hidingobj);
-  HANDLER(clicked);
+  HANDLER(clicked0);
+  HANDLER(clicked1);
+  HANDLER(clicked2);
+  HANDLER(clicked3);
+  HANDLER(clicked4);
+  HANDLER(clicked5);
+  HANDLER(clicked6);
+  HANDLER(clicked7);
   HANDLER(RightButton);
   HANDLER(LeftButton);
   HANDLER(HidebuttonOff);
@@ -50,7 +57,7 @@ void Canvas_Costume::onCreate() {
   }
   current_Character = userData->Get_Current_Char();
   IsLoadthats();
-  sound->withoutEffects([this] { clicked(kAllKinds); });
+  sound->withoutEffects([this] { clicked0(); });
 }
 
 void Canvas_Costume::IsLoadthats() {
@@ -82,7 +89,7 @@ void Canvas_Costume::buildRows() {
   }
 }
 
-void Canvas_Costume::clicked(int tab) {
+void Canvas_Costume::showTab(int tab) {
   sound->SFXChange("sfx_btn_normal");
   settype = tab;
   ButtonChange(tab);

@@ -26,7 +26,14 @@ class Canvas_Costume : public Component {
   static constexpr int kTabCount = 8;
 
   void recvCostume(const Request::CReqUserCostume& userCostume);
-  void clicked(int tab);
+  void clicked0() { showTab(0); }
+  void clicked1() { showTab(1); }
+  void clicked2() { showTab(2); }
+  void clicked3() { showTab(3); }
+  void clicked4() { showTab(4); }
+  void clicked5() { showTab(5); }
+  void clicked6() { showTab(6); }
+  void clicked7() { showTab(7); }
   void RightButton();
   void LeftButton();
   /// The carousel is about to turn to this slot.
@@ -60,6 +67,7 @@ class Canvas_Costume : public Component {
 
   void IsLoadthats();
   void buildRows();
+  void showTab(int tab);
   void ButtonChange(int buttoniNum);
   void LoadCurrntChar_Fabs();
   void turnCarousel(void (CharChangeSc::*request)());

@@ -60,6 +60,7 @@ void Popup_Events::EventButtonSet(const Request::CReqSpecialEventList& data) {
     returnToLobby();
     return popupManager->Func_Alt(kTextNoEvent);
   }
+  wanted_ = true;
   SeList = data;
   Evidx = data.special_event.front().event_idx;
   pointName = data.special_list.front().name;
@@ -70,7 +71,7 @@ void Popup_Events::EventButtonSet(const Request::CReqSpecialEventList& data) {
 void Popup_Events::getEvPoint() { send(Message::CUserSpecialEvent{.event_idx = Evidx}, *this, "recvPoint"); }
 
 void Popup_Events::recvPoint(const Request::CReqUserSpecialEvent& data) {
-  if (!alive()) return;
+  if (!alive() || !wanted_) return;
   EvPoint = data.usereventpoint.empty() ? 0 : data.usereventpoint.front().eventpoint;
   Evpointtxt->setText(fmt::format("{} x{}", pointName, EvPoint));
   fillRows(data);
@@ -87,8 +88,8 @@ void Popup_Events::fillRows(const Request::CReqUserSpecialEvent& progress) {
         firstMatch(progress.usereventgoods, [&](auto& own) { return own.goodsidx == goods.idx; });
     const int obtained = record ? record->buycount : 0;
     pointsNeeded += goods.eventpoint;
-    findOrAddRow(goods.idx).setEventFab(pointsNeeded, goods, obtained, allObtainedSoFar && obtained == 0,
-                                        *this);
+    const bool isNext = allObtainedSoFar && obtained == 0;
+    findOrAddRow(goods.idx).setEventFab(pointsNeeded, goods, obtained, isNext, *this);
     if (obtained == 0) allObtainedSoFar = false;
   }
 }
@@ -145,6 +146,7 @@ void Popup_Events::Exitthis() {
 }
 
 void Popup_Events::returnToLobby() {
+  wanted_ = false;
   popupManager->PopupOFF();
   BlackBoard->setActive(false);
   mainCanvas->OnLobby = true;

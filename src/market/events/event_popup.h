@@ -52,6 +52,9 @@ class Popup_Events : public Component {
   PreFab_Event& findOrAddRow(int idx);
   void returnToLobby();
 
+  /// From the list's arrival to the close, so that late points do not open the popup again.
+  bool wanted_ = false;
+
   Found<PopupManager> popupManager{"PopupCanvas"};
   Found<SoundManager> sound{"SoundManager"};
   Found<UserData> userData{"UserData"};

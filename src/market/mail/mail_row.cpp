@@ -59,7 +59,10 @@ void PreFab_Mail::clicked() {
 }
 
 void PreFab_Mail::recvReadData(const Request::CReqUserMailRead& data) {
-  if (!alive()) return;
+  if (!alive()) {  // A late confirmation has removed this row.
+    if (blackboard) blackboard->setActive(false);
+    return;
+  }
   sound->SFXChange("sfx_btn_normal");
   mail->setData(data);
   mail->Func_Readmail(*this);

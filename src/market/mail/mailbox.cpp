@@ -37,8 +37,9 @@ COMPONENT(Mail) {
 // The list
 
 void Mail::setData(const Request::CReqUserMail& data) {
-  for (const auto& record : data.usermail)
+  for (const auto& record : data.usermail) {
     findOrAddRow(record.idx).setMail(data, record.idx, *this, *blackboard2);
+  }
   for (const Mailidxdata& entry : std::vector(List_Mail)) {
     if (!rowByIdx(data.usermail, entry.idx)) Deldata(entry.idx);
   }

@@ -16,8 +16,9 @@ constexpr int kTextAttachments = 80149, kTextTake = 80151;
 /// Those who write the mails mark a line break in either of two ways.
 std::string withLineBreaks(std::string body) {
   for (const std::string_view mark : {"\\n", "/n"}) {
-    for (auto at = body.find(mark); at != body.npos; at = body.find(mark, at))
+    for (auto at = body.find(mark); at != body.npos; at = body.find(mark, at)) {
       body.replace(at, mark.size(), "\n");
+    }
   }
   return body;
 }
@@ -27,6 +28,7 @@ std::string withLineBreaks(std::string body) {
 COMPONENT(ReadMail) {
   FIELD(Title);
   FIELD(descTxt);
+  FIELD(scroll);
   FIELD(Sender);
   FIELD(Day);
   FIELD(Daytext);
@@ -49,6 +51,7 @@ void ReadMail::setReadmail(const PreFab_Mail& row, Mail& sc) {
   logDebug("!!Test : {}", row.desc);
   Title->setText(row.Title->text());
   descTxt->setText(withLineBreaks(row.desc));
+  scroll->scrollToStart();
   Sender->setText(row.Sender->text());
   Day->setText(row.Datetxt->text());
   Day->setActive(row.expires());

@@ -30,6 +30,7 @@ class ReadMail : public Component {
   void recvNotRewardMail(const Request::CReqUserRewardMail& data);
 
   Ref<Text> Title, descTxt, Sender, Day, Daytext, ExplainTxt, GetTxt, OkTxt;
+  Ref<ScrollView> scroll;
   Ref<Object> RewardBox, getrbutton, getnbutton;
   int Mailidx = 0;
 

@@ -5,6 +5,7 @@
 #include "core/shell/popup_hub.h"
 #include "core/shell/scene_data.h"
 #include "core/shell/sound_manager.h"
+#include "core/shell/swing.h"
 #include "market/shop/timed_draw.h"
 #include "platform/device.h"
 
@@ -26,6 +27,8 @@ constexpr std::size_t kNotOnAndroid = 14;
 constexpr std::array kProductPictures{"2074", "2075", "2076", "memo1", "memo2", "memo3", "2340",
                                       "2341", "2129", "2065", "2130",  "2066",  "2067",  "2131",
                                       "2068", "2069", "2070", "2071",  "2072",  "2073"};
+
+constexpr float kDimmestHalo = 0.4f, kBrightestHalo = 0.8f;
 
 void showIfChanged(Text& label, int& shown, int count) {
   if (std::exchange(shown, count) != count) label.setNumber(count);
@@ -75,14 +78,7 @@ void Canvas_Market::onCreate() {
 void Canvas_Market::onFrame() {
   showIfChanged(*MpText, iMpPoint, userData->getUsermp());
   showIfChanged(*CouponText, iCoupon, userData->getSkipCouopn());
-  pulseHighlight();
-}
-
-void Canvas_Market::pulseHighlight() {
-  constexpr float kDimmest = 0.4f, kBrightest = 0.8f;
-  const float target = OnOper ? kDimmest : kBrightest;
-  image2->color.a = moveTowards(image2->color.a, target, deltaTime());
-  if (image2->color.a == target) OnOper = !OnOper;
+  swing(image2->color.a, OnOper, kBrightestHalo, kDimmestHalo, /*speed=*/1);
 }
 
 void Canvas_Market::showTab(int tab) {

@@ -47,7 +47,6 @@ class Canvas_Market : public Component {
   void onCreate() override;
   void onFrame() override;
   void showTab(int tab);
-  void pulseHighlight();
 
   Found<SceneData> sceneData{"SceneData"};
   Found<PopupManager> popupManager{"PopupCanvas"};

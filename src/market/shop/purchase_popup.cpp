@@ -203,13 +203,12 @@ void Popup_Market::fillSlot(Object& slot, const Request::Data::RewardInfo& drawn
   const auto face = instantiate<Popup_Reward_Fab>("PatchRes/PreFabs/PreFab_CardReward", slot);
   face->Set_PreFab(drawn.itemtype, drawn.itemid, drawn.value);
   face->setStar(rarity);
-
   showRarityGlow(*slot.get<Animator>(), rarity, randomInt(1, kGlowVariants + 1));
 }
 
 void Popup_Market::Opencard() {
-  for (const Ref<Object>& slot : std::span(cardslot).first(tengotcha ? cardslot.size() : 1))
-    slot->setActive(true);
+  const auto filled = std::span(cardslot).first(tengotcha ? cardslot.size() : 1);
+  for (const Ref<Object>& slot : filled) slot->setActive(true);
 }
 
 // Closing

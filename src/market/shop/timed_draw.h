@@ -24,8 +24,8 @@ class Market_TimeGotCha : public Component {
   void onCreate() override;
   void onFrame() override;
 
-  float pause_ =
-      0;  ///< Seconds, with no request under way, until a countdown that has run out may ask again.
+  /// Seconds, with no request under way, until a countdown that has run out may ask again.
+  float pause_ = 0;
 };
 
 }  // namespace game

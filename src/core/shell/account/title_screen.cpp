@@ -9,6 +9,7 @@
 #include "core/shell/popup_hub.h"
 #include "core/shell/scene_data.h"
 #include "core/shell/sound_manager.h"
+#include "core/shell/swing.h"
 #include "engine/ui/event_router.h"
 #include "platform/settings.h"
 
@@ -61,11 +62,7 @@ void IntroSc::onFrame() {
   if (OnNext && input().pointerPressed && hitTest(input().pointer) == tapArea) beginLogin();
 }
 
-void IntroSc::blink() {
-  const float target = StartMesFade ? 1 : 0;
-  StartMes->color.a = moveTowards(StartMes->color.a, target, deltaTime());
-  if (StartMes->color.a == target) StartMesFade = !StartMesFade;
-}
+void IntroSc::blink() { swing(StartMes->color.a, StartMesFade, 0, 1, /*speed=*/1); }
 
 void IntroSc::beginLogin() {
   Loginset = true;
