@@ -3,12 +3,6 @@
 #include "core/data/user_data.h"
 
 namespace game {
-namespace {
-
-/// The `kind` of the curve rows that are for amity levels.
-constexpr int kAmityCurve = 1;
-
-}  // namespace
 
 int experienceNeeded(const Tables& tables, int level) {
   const auto* row = firstMatch(tables.tB_LEVELUP_AMITYC.TB_LEVELUP_AMITY,

@@ -8,6 +8,8 @@ class UserData;
 struct Tables;
 
 inline constexpr int kTopUserLevel = 20, kTopAmityLevel = 10;
+/// The `kind` of the curve rows that are for amity levels.
+inline constexpr int kAmityCurve = 1;
 
 /// The points that lead from a user level to the next, by the first curve row of any kind; 0 without a row.
 int experienceNeeded(const Tables& tables, int level);

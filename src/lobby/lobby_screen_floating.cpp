@@ -69,7 +69,7 @@ void MainCanvasSc::FloatingSuccess(const Request::CReqUserFloatingReward& userFl
   for (const auto& status : userFloating.userinfo) {
     logDebug("Server ether = before : {}, Now ether : {}", userData->Get_ethir(), status.curaether);
     logDebug("Server ther = before : {}, Now ther : {}", userData->Get_thir(), status.ther);
-    userData->copyStatus(status, SkipTickets::kCopyWithoutName);
+    userData->copyStatus(status, {.name = false, .skipTickets = true});
   }
   setPointData();
 }

@@ -11,6 +11,12 @@ std::string faceName(int number) { return number == 0 ? std::string(kNeutralFace
 
 }  // namespace
 
+/// Marks that a figure's template may carry on its body and its face. They do nothing.
+class Spine_Body : public Component {};
+class Spine_Face : public Component {};
+COMPONENT(Spine_Body) {}
+COMPONENT(Spine_Face) {}
+
 std::string actorPath(int actor) { return fmt::format("PatchRes/Characters/{}", actor); }
 
 void setFigureOrder(const Object& figure, int order) {

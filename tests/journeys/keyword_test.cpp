@@ -70,6 +70,14 @@ TEST_F(KeywordJourney, ALockFollowsTheLevelAndAShortfallCannotBePaid) {
   expectTheLobbyBack();
 }
 
+TEST_F(KeywordJourney, TheBarGoesByTheLastCurveRowOfItsLevel) {
+  player.enterLobby([](server::Player& account) { account.amity[kMio] = {3, 40}; });
+  player.record().tB_LEVELUP_AMITYC.TB_LEVELUP_AMITY.push_back({.kind = 1, .level = 3, .amity = 160});
+  player.tap("FavourButton").waitFor("Func_Favor");
+  EXPECT_EQ(player.text("Func_Favor/Progress"), "40/160");
+  EXPECT_EQ(player.find("Func_Favor/Gauge/Bar")->get<Image>()->fillAmount(), 0.25f);
+}
+
 TEST_F(KeywordJourney, ARefusedRewardEndsTheTalkWithoutAFanfare) {
   enterWithAPaidKeyword();
   server.fail(kClaim, Fault::refusal());

@@ -13,8 +13,10 @@ class Canvas_Mission;
 class MainCanvasSc;
 class SceneData;
 
-/// Whether a status copy takes the skip tickets too, or takes them and leaves the nickname.
-enum class SkipTickets { kLeave, kCopy, kCopyWithoutName };
+/// The parts of a status that only some replies have a say in: `copyStatus(status, {.name = false})`.
+struct StatusParts {
+  bool ther = true, name = true, skipTickets = false;
+};
 
 /// How much of each card record a card copy takes; each choice includes those before it.
 enum class CardCopy { kCountAndLevel, kAlsoOwned, kAlsoCopyNumber };
@@ -124,10 +126,9 @@ class UserData : public Component, public Tables {
   const F_special_event_list_tableC::Array* runningEvent() const;
 
   // The copies that reply handlers share (user_data_copies.cpp). What a reply leaves out stays as it is.
-  void copyStatus(const Request::Data::UserInfo& status, SkipTickets skip = SkipTickets::kLeave);
-  void copyStatus(const Request::One<Request::Data::UserInfo>& status,
-                  SkipTickets skip = SkipTickets::kLeave);
-  void copyStatus(const Request::List<Request::Data::UserInfo>& list, SkipTickets skip = SkipTickets::kLeave);
+  void copyStatus(const Request::Data::UserInfo& status, StatusParts parts = {});
+  void copyStatus(const Request::One<Request::Data::UserInfo>& status, StatusParts parts = {});
+  void copyStatus(const Request::List<Request::Data::UserInfo>& list, StatusParts parts = {});
   void copyCards(const Request::List<Request::Data::UserCard>& cards,
                  CardCopy extent = CardCopy::kAlsoCopyNumber);
   /// The obtained and new marks, by position.

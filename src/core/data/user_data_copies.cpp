@@ -5,7 +5,7 @@ namespace game {
 
 using namespace Request;
 
-void UserData::copyStatus(const Data::UserInfo& status, SkipTickets skip) {
+void UserData::copyStatus(const Data::UserInfo& status, StatusParts parts) {
   setaetherRegentAmt(status.aetherRegentAmt);
   setaetherRegentTime(status.aetherRegentTime);
   setaetherRemainTime(status.aetherRemainTime);
@@ -13,19 +13,19 @@ void UserData::copyStatus(const Data::UserInfo& status, SkipTickets skip) {
   setmaxaether(status.maxaether);
   setUsermp(status.mp);
   Set_Gold(status.gold);
-  Set_thir(status.ther);
+  if (parts.ther) Set_thir(status.ther);
   Set_ethir(status.curaether);
   Set_UserLevel(status.level);
-  if (skip != SkipTickets::kCopyWithoutName) Set_UserNick(status.name);
-  if (skip != SkipTickets::kLeave) setSkipCoupon(status.skip);
+  if (parts.name) Set_UserNick(status.name);
+  if (parts.skipTickets) setSkipCoupon(status.skip);
 }
 
-void UserData::copyStatus(const One<Data::UserInfo>& status, SkipTickets skip) {
-  if (status) copyStatus(*status, skip);
+void UserData::copyStatus(const One<Data::UserInfo>& status, StatusParts parts) {
+  if (status) copyStatus(*status, parts);
 }
 
-void UserData::copyStatus(const List<Data::UserInfo>& list, SkipTickets skip) {
-  for (const auto& status : list) copyStatus(status, skip);
+void UserData::copyStatus(const List<Data::UserInfo>& list, StatusParts parts) {
+  for (const auto& status : list) copyStatus(status, parts);
 }
 
 void UserData::copyCards(const List<Data::UserCard>& cards, CardCopy extent) {

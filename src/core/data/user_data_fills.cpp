@@ -87,7 +87,7 @@ void UserData::fillStatus(const LoginReply& login) {
   if (login.userinfo.empty()) {
     logWarning("UserData: the login reply holds no status");
   } else {
-    copyStatus(login.userinfo.front(), SkipTickets::kCopy);
+    copyStatus(login.userinfo.front(), {.skipTickets = true});
   }
   if (Userdata) return;
   set_UserId(login.user_id);

@@ -114,7 +114,7 @@ void Popup_Events::recvData(const Request::CReqUserSpecialEventBuyGoods& data) {
   if (refused(data)) return board2->setActive(false);
   send(Message::CSpecialEventList{}, *this, "stateCheck");
   addRewards(*RewordBox, data.reward);
-  if (!data.userinfo.empty()) userData->copyStatus(data.userinfo.front(), SkipTickets::kCopy);
+  if (!data.userinfo.empty()) userData->copyStatus(data.userinfo.front(), {.skipTickets = true});
 }
 
 void Popup_Events::stateCheck(const Request::CReqSpecialEventList& data) {

@@ -98,7 +98,7 @@ void ReadMail::recvRewardMail(const Request::CReqUserRewardMail& data) {
   }
   sound->SFXChange("sfx_btn_normal");
   logDebug("{}", data.reward.size());
-  userData->copyStatus(data.userinfo, SkipTickets::kCopy);
+  userData->copyStatus(data.userinfo, {.skipTickets = true});
   mail->Reward(data);
   mail->Deldata(Mailidx);
   RewardBox->destroyChildren();

@@ -34,8 +34,11 @@ void Explain::setData(int area, int level) {
   if (named) setUiText(TitleTxt, named->name_area);
 
   const std::vector<int> tips = stageTips(*userData, area, level);
-  const int* tip = randomPick(tips);
-  ExplainTxt->setText(tip ? uiText(*tip) : "");
+  if (const int* tip = randomPick(tips)) {
+    setUiText(ExplainTxt, *tip);
+  } else {
+    ExplainTxt->setText("");
+  }
 }
 
 Routine Explain::lodingEnd() {

@@ -18,8 +18,6 @@ namespace {
 /// After a defeat it is the guide who speaks.
 constexpr int kGuide = 1002;
 constexpr int kTextDefeat = 80259;
-/// Long enough for the curtain to close.
-constexpr float kLeavingDelay = 0.5f;
 
 }  // namespace
 
@@ -86,7 +84,7 @@ void BattleResult::cover() {
 }
 
 Routine BattleResult::leave() {
-  co_await seconds(kLeavingDelay);
+  co_await seconds(LodingCanvasSc::kClosingWait);
   popupManager->waitLoadingUpFunc();
   popup_BattleEndPopup->exitthis();
   panel->dismiss();
@@ -94,7 +92,7 @@ Routine BattleResult::leave() {
 
 // Level-ups stay queued: they are shown when a later result is closed.
 Routine BattleResult::retry() {
-  co_await seconds(kLeavingDelay);
+  co_await seconds(LodingCanvasSc::kClosingWait);
   popup_BattleEndPopup->Retrythis();
   canvas_Mission->reBattle();
   panel->dismiss();

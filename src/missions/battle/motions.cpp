@@ -18,8 +18,9 @@ void Shake::step(Image& picture) {
   if (next_ == kStops) return;
   picture.color = kHurtColor;
   float& x = picture.object().position.x;
-  x = moveTowards(x, stops_[next_], kShakeSpeed * deltaTime());
-  if (x == stops_[next_] && ++next_ == kStops) stop(picture);
+  const float direction = next_ == kRightStop ? 1 : -1;
+  x += direction * kShakeSpeed * deltaTime();
+  if (direction * (x - stops_[next_]) >= 0 && ++next_ == kStops) stop(picture);
 }
 
 void Shake::stop(Image& picture) {

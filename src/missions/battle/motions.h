@@ -8,6 +8,7 @@ namespace game {
 bool swellAndFade(Image& picture, Vec2 growth, float fade);
 
 /// Makes a picture that was hit flinch: it turns red, jerks left, then right, and comes back to rest.
+/// It turns only once it is past a stop, so it swings wider than the stops lie.
 class Shake {
  public:
   Shake(float left, float right, float rest) : stops_{left, right, rest} {}
@@ -17,7 +18,7 @@ class Shake {
   void stop(Image& picture);
 
  private:
-  static constexpr int kStops = 3;
+  static constexpr int kRightStop = 1, kStops = 3;
 
   std::array<float, kStops> stops_;
   int next_ = kStops;

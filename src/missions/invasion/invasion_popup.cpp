@@ -204,7 +204,7 @@ void Popup_MonsterInvation::recvRewardData(const Request::CReqUserRewardMonsterI
     popupManager->Func_Alt(uiText(kTextRewardRefused), kAlertRelogin);
     return clearGameData();
   }
-  userData->copyStatus(data.userinfo, SkipTickets::kCopy);
+  userData->copyStatus(data.userinfo, {.skipTickets = true});
   for (const auto& character : data.character) userData->copyAmity(character);
   queueLevelUps(data);
   Rewardobj->fill(kNoSpeaker, Occasion::kVictory, data.reward, Merge::kAlike);

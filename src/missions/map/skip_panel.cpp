@@ -88,7 +88,7 @@ void Popup_BattleSkip::skip() {
 void Popup_BattleSkip::recvSkip(const Request::CReqUserMapSkipPlay& data) {
   if (!alive()) return;
   if (refused(data)) return callOff();
-  userData->copyStatus(data.userinfo, SkipTickets::kCopyWithoutName);
+  userData->copyStatus(data.userinfo, {.name = false, .skipTickets = true});
   if (data.character) userData->copyAmity(*data.character);
   mainCanvasSc->refreshamity();
   queueLevelUps(data);

@@ -7,7 +7,6 @@
 #include "core/net/send.h"
 #include "core/shell/loading_curtain.h"
 #include "core/shell/popups/large_popup.h"
-#include "core/shell/shortfall.h"
 #include "lobby/amity_gauge.h"
 #include "lobby/lobby_screen.h"
 #include "story/keywords/keyword_row.h"
@@ -59,9 +58,12 @@ void Popup_Favor::Setting(int setnum) {
 void Popup_Favor::showAmity(int character) {
   const int level = userData->Get_CharLevel(character);
   const int points = userData->getCharExp(character);
-  const int needed = level == kTopAmityLevel ? 0 : amityNeeded(*userData, level);
+  // Should the curve list a level twice, this page goes by the later row.
+  const auto* step = lastMatch(userData->tB_LEVELUP_AMITYC.TB_LEVELUP_AMITY,
+                               [level](auto& row) { return row.kind == kAmityCurve && row.level == level; });
+  const int needed = step && level != kTopAmityLevel ? step->amity : 0;
   amityTxt->setNumber(level);
-  amityValue->setFillAmount(needed == 0 ? 0 : static_cast<float>(points) / needed);
+  amityValue->setFillAmount(progress(points, needed));
   ExpText->setText(level == kTopAmityLevel ? "MAX" : fmt::format("{}/{}", points, needed));
 }
 
@@ -92,13 +94,8 @@ void Popup_Favor::Exitout() {
 
 void Popup_Favor::setEnji(int missionidx, const MemoryCardAmounts& price) {
   nowidx = missionidx;
-  bool affordable = true;
-  for (std::size_t card = 0; card < price.size(); ++card) {
-    needtxt[card]->setNumber(price[card]);
-    const int owned = userData->Get_CardCount(kMemoryCards[card]);
-    affordable &= showWhetherMet(*needtxt[card], owned >= price[card], kWhite);
-  }
-  Okbutton->setActive(affordable);
+  showCardPrice(needtxt, price, kWhite);
+  Okbutton->setActive(markCardShortfall(needtxt, price, *userData));
   Blackboard->setActive(true);
   Enjipopup->setActive(true);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/game.h"
-#include "story/story_state.h"
+#include "story/card_price.h"
 
 namespace game {
 
@@ -46,7 +46,7 @@ class Popup_Favor : public Component {
   Ref<Object> transform;  ///< Holds the rows.
   Ref<Object> Enjipopup;  ///< Asks for the payment.
   Ref<Object> Blackboard, Okbutton;
-  std::array<Ref<Text>, kMemoryCards.size()> needtxt;
+  CardPriceLabels needtxt;
   int nowchar = 0;
   int nowidx = 0;  ///< The keyword that is being paid for.
   std::vector<KeywordData> List_Keyword;

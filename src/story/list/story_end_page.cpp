@@ -40,10 +40,7 @@ void Popup_L_StoryEnd::recvReadComplete(const Request::CReqUserStoryReadComplete
   // Before the story counts as read, which would hide the rewards.
   if (alive()) Set_EndFunc2();
   for (const auto& read : data.storydata) user->setstorystate(read.storyidx, read.openflag);
-  for (Request::Data::UserInfo status : data.userinfo) {
-    status.name = user->Get_UserNick();  // This reply has no say in the name.
-    user->copyStatus(status);
-  }
+  user->copyStatus(data.userinfo, {.name = false});
 }
 
 void Popup_L_StoryEnd::Set_EndFunc2() {

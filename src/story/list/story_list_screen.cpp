@@ -43,6 +43,7 @@ void Canvas_Story::makeTabs() {
     Tab& tab = tabs_[index];
     tab.header = instantiate<Story_Title>("PatchRes/PreFabs/PreFab_Story_Titlecategory", *MainContent);
     tab.caption = uiText(kFirstTabText + index);
+    if (tab.caption.empty()) continue;
     tab.header->Set_Title(tab.caption, fmt::format("category{}", kFirstTabPicture + index));
   }
 }

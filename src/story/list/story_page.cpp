@@ -51,10 +51,7 @@ void Popup_L_Story::Set_StoryPopup(const StoryPageData& story, Popup_L& frame) {
   showNeed(*Need1, story.need1);
   showNeed(*Need2, story.need2);
   showNeed(*Need3, story.need3);
-  for (std::size_t card = 0; card < Mem.size(); ++card) {
-    Mem[card]->setNumber(story.mem[card]);
-    Mem[card]->color = kBlack;
-  }
+  showCardPrice(Mem, story.mem, kBlack);
   needThir->setNumber(story.th);
   needThir->color = kWhite;
   showState();
@@ -75,11 +72,7 @@ void Popup_L_Story::showState() {
 /// Reddens what the player lacks. Whether the story may be unlocked: a lack of ther is left to the server.
 bool Popup_L_Story::markNeeds() {
   showWhetherMet(*needThir, userData->Get_thir() >= story_.th, kWhite);
-  bool met = true;
-  for (std::size_t card = 0; card < Mem.size(); ++card) {
-    met &=
-        showWhetherMet(*Mem[card], userData->Get_CardCount(kMemoryCards[card]) >= story_.mem[card], kBlack);
-  }
+  bool met = markCardShortfall(Mem, story_.mem, *userData);
   met &= showWhetherMet(*Need1, userData->Get_UserLevel() >= story_.need1i, kBlack);
   met &= showWhetherMet(*Need2, userData->Get_CharLevel(story_.need2char) >= story_.need2i, kBlack);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/game.h"
-#include "story/story_state.h"
+#include "story/card_price.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ class Popup_L_Story : public Component {
   Ref<Text> Title, StoryName, StoryLine;
   Ref<Object> needs;  ///< Holds all the needs and prices, for which `StoryPassed` stands in later.
   Ref<Text> Need1, Need2, Need3, needThir;
-  std::array<Ref<Text>, kMemoryCards.size()> Mem;
+  CardPriceLabels Mem;
   Ref<Object> StoryPassed, Open1button, Readbutton;
 
  private:

@@ -7,6 +7,10 @@ constexpr Vec2 kArrowPosition{0, -3};
 
 }  // namespace
 
+/// A mark that a box's template may carry. It does nothing.
+class Story_Dialog : public Component {};
+COMPONENT(Story_Dialog) {}
+
 COMPONENT(Story_ContentManager) { FIELD(olderTint); }
 
 void Story_ContentManager::Set_FirstlocOnObj(Object& obj) {

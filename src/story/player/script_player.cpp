@@ -153,12 +153,7 @@ void Story::recvReadComplete(const Request::CReqUserStoryReadComplete& data) {
   logDebug("{}", data.reward.size());
   for (const auto& story : data.storydata) userData->setstorystate(story.storyidx, story.openflag);
   if (canvas_Story) canvas_Story->Isthatload();
-  for (Request::Data::UserInfo status : data.userinfo) {
-    // This reply has no say in the ther and the name.
-    status.ther = userData->Get_thir();
-    status.name = userData->Get_UserNick();
-    userData->copyStatus(status);
-  }
+  userData->copyStatus(data.userinfo, {.ther = false, .name = false});
 }
 
 }  // namespace game
