@@ -157,7 +157,7 @@ void Window::waitForEvent(std::chrono::milliseconds limit) {
 
 }  // namespace platform
 
-#ifdef __SANITIZE_ADDRESS__
+#if TALVORINE_SANITIZE
 // Once the graphics driver is unloaded, all that its globals held looks leaked. Keeping libraries loaded lets
 // the leak check run without a list of exceptions.
 extern "C" int dlclose(void*) noexcept { return 0; }
