@@ -66,6 +66,8 @@ void MainCanvasSc::requestToServerClickFloating(int slot_no) {
 
 void MainCanvasSc::FloatingSuccess(const Request::CReqUserFloatingReward& userFloating) {
   if (!alive()) return;
+  // The bubble has already burst and shown its amount; the list brings it back if it is still on offer.
+  if (refused(userFloating)) return requestToServerFloating();
   for (const auto& status : userFloating.userinfo) {
     logDebug("Server ether = before : {}, Now ether : {}", userData->Get_ethir(), status.curaether);
     logDebug("Server ther = before : {}, Now ther : {}", userData->Get_thir(), status.ther);

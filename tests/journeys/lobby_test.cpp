@@ -124,6 +124,15 @@ TEST_F(LobbyJourney, BubblesKeepTheirPlacesAndPayOnce) {
   EXPECT_TRUE(player.heard("sfx_gold"));
 }
 
+TEST_F(LobbyJourney, ARefusedBubbleSaysSoAndComesBack) {
+  player.enterLobby();
+  offerBubbles({{1, bubbleOf(server::kGold, 150)}});
+  const int gold = player.gold();
+  server.fail("/user/userfloatingreward", Fault::refusal());
+  player.tap("PreFab_Floating").tap("AlertOk").wait(3).tap("PreFab_Floating");
+  EXPECT_EQ(player.settle().gold(), gold + 150);
+}
+
 TEST_F(LobbyJourney, CardCountsAreCopiedAfterTheirBubbleHasGone) {
   constexpr int kMemoryCard = 4021;
   player.enterLobby();

@@ -80,11 +80,12 @@ class Driver {
   Driver& expectTextsFit(std::string_view where = {});
   /// Does that, and writes build/snapshots/<name>.png.
   Driver& snapshot(std::string_view name);
+  /// Ends the test, leaving a snapshot.
+  [[noreturn]] void fail(const std::string& problem) const;
 
  protected:
   /// One frame of the world, and of whatever stands around it.
   virtual void step() { engine::world().step(frameTime); }
-  [[noreturn]] void fail(const std::string& problem) const;
 
  private:
   Driver& tapAny(const std::function<std::vector<Ref<Object>>()>& candidates, std::string_view what);

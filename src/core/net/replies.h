@@ -21,7 +21,7 @@ namespace game::Request {
 template <class Record>
 using List = std::vector<Record>;
 
-/// A single nested record; empty when the reply leaves it out.
+/// A single record or number; empty when the reply leaves it out.
 template <class Record>
 using One = std::optional<Record>;
 
@@ -109,7 +109,7 @@ struct CReqUserMapPlayFailed : StageReply {};
 REPLY(CReqBuyUserMap, (One<Data::UserInfo>, userinfo), open_map_idx);
 REPLY(CReqUserMapContribute, (List<Data::UserMapContributeInfo>, map_contribute_list));
 REPLY(CReqScoutList, (List<Data::ScoutInfo>, scout_list));
-REPLY(CReqBuyScout, (List<Data::RewardInfo>, reward), user_mp);
+REPLY(CReqBuyScout, (List<Data::RewardInfo>, reward), (One<int>, user_mp));
 REPLY(CReqServerTime, year, month, day, hour, minute, second, weekday_code, (std::string, weekday_name));
 REPLY(CReqSpecialEventList, (List<Data::SpecialInfo>, special_list),
       (List<Data::SpecialEventInfo>, special_event));

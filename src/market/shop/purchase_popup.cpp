@@ -135,7 +135,7 @@ void Popup_Market::recvSGoods(const Request::CReqBuyScout& data) {
   if (!alive()) return;
   if (data.RESULT != 0) return showFailure("宝石が足りません。");
   sendInBackground(Message::CUserAlbum{}, *this, "recvAlbumData");
-  userData->setUsermp(data.user_mp);
+  if (data.user_mp) userData->setUsermp(*data.user_mp);
   showItems(data.reward);
 }
 

@@ -31,19 +31,19 @@ struct TestServer::State {
   };
 
   std::optional<Response> answer(const Request& request) {
-    const auto fault = receive(request);
-    if (!fault || fault->kind == Fault::Kind::Hold) return carryOut(request);
-    if (fault->kind == Fault::Kind::Refuse) return service->refuse(request, fault->code);
-    if (fault->kind == Fault::Kind::Reply) return Response{.status = fault->code, .body = fault->text};
+    const Fault fault = receive(request);
+    if (fault.kind == Fault::Kind::None || fault.kind == Fault::Kind::Hold) return carryOut(request);
+    if (fault.kind == Fault::Kind::Refuse) return service->refuse(request, fault.code);
+    if (fault.kind == Fault::Kind::Reply) return Response{.status = fault.code, .body = fault.text};
     return std::nullopt;
   }
 
   /// Records the request, takes its fault, and waits if that is a hold.
-  std::optional<Fault> receive(const Request& request) {
+  Fault receive(const Request& request) {
     std::unique_lock lock(mutex);
     requests.push_back(request);
     auto& script = faults[request.path];
-    if (script.empty()) return std::nullopt;
+    if (script.empty()) return Fault::none();
     const Fault fault = script.front().fault;
     if (--script.front().times == 0) script.pop_front();
     if (fault.kind == Fault::Kind::Hold && !stopping) {

@@ -13,8 +13,10 @@ namespace test {
 
 /// What a `TestServer` does to a request in place of answering it properly.
 struct Fault {
-  enum class Kind { Reply, Refuse, Close, Hold };
+  enum class Kind { None, Reply, Refuse, Close, Hold };
 
+  /// The request is carried out as usual.
+  static Fault none() { return {Kind::None}; }
   /// An HTTP status and no body.
   static Fault status(int code) { return {Kind::Reply, code}; }
   /// The whole reply, showing the unchanged player, with this `RESULT`.
@@ -60,7 +62,7 @@ class TestServer {
   void setTime(server::Time time);
   void advance(std::chrono::seconds duration);
 
-  /// Faults of one path take their turns in the order given. Only a held request reaches the rules.
+  /// Faults of one path take their turns in the order given. Only `none` and `hold` reach the rules.
   void fail(const std::string& path, Fault fault, int times = 1);
   void clearFaults();
   int heldCount() const;
