@@ -5,21 +5,23 @@
 namespace game {
 namespace {
 
-const std::string* findUiText(int id) {
-  const std::string* text = textById(playerRecord().tB_UISTRINGC.TB_UISTRING, id);
+const std::string* expectUiText(int id) {
+  const std::string* text = findUiText(id);
   if (!text) logWarning("There is no interface text {}", id);
   return text;
 }
 
 }  // namespace
 
+const std::string* findUiText(int id) { return textById(playerRecord().tB_UISTRINGC.TB_UISTRING, id); }
+
 std::string uiText(int id) {
-  const std::string* text = findUiText(id);
+  const std::string* text = expectUiText(id);
   return text ? *text : "";
 }
 
 void setUiText(const Ref<Text>& label, int id) {
-  if (const std::string* text = findUiText(id)) label->setText(*text);
+  if (const std::string* text = expectUiText(id)) label->setText(*text);
 }
 
 std::string countdownText(float secondsLeft) {

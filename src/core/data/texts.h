@@ -11,6 +11,9 @@ inline constexpr int kTextNotice = 80007;
 inline constexpr int kTextNoEvent = 80004;
 inline constexpr int kTextReceived = 80120;
 
+/// The interface text `id`, or null: for a caller that has a use for its absence.
+const std::string* findUiText(int id);
+
 /// The interface text `id`. An id without a row is logged as a warning, and gives "".
 std::string uiText(int id);
 

@@ -75,22 +75,22 @@ void PreFab_Event::showCard(int number, int amount) {
   if (const ItemIcon* icon = findIcon(kMemoryCards, number)) {
     RewardImg->setSprite(icon->picture);
   } else {
-    showTallPicture(fmt::format("PatchRes/card/{}", number));
+    showTallPicture(rewardPicturePath(kCardReward, number));
   }
   const auto* card = rowByIdx(userData->tB_CARD_LISTC.TB_CARD_LIST, number);
-  const std::string* name = card ? findText(card->name) : nullptr;
+  const std::string* name = card ? findUiText(card->name) : nullptr;
   label(fmt::format("{} x {}", name ? *name : "", amount));
 }
 
 void PreFab_Event::showStory() {
   RewardImg->setSprite("PatchRes/Ui/UI_Common/icon_story2_s");
-  if (const std::string* name = findText(kTextStory)) label(*name + " type 3");
+  if (const std::string* name = findUiText(kTextStory)) label(*name + " type 3");
 }
 
 void PreFab_Event::showCostume(int number) {
   showTallPicture(rewardPicturePath(kCostumeReward, number));
   const auto* costume = rowByIdx(userData->tB_COSTUME_DATAC.TB_COSTUME_DATA, number);
-  if (const std::string* name = costume ? findText(costume->name) : nullptr) label(*name);
+  if (const std::string* name = costume ? findUiText(costume->name) : nullptr) label(*name);
 }
 
 void PreFab_Event::showTallPicture(std::string_view path) {
@@ -100,10 +100,6 @@ void PreFab_Event::showTallPicture(std::string_view path) {
 
 void PreFab_Event::label(std::string_view reward) {
   Reward->setText(fmt::format("{} : {}", uiText(kTextReward), reward));
-}
-
-const std::string* PreFab_Event::findText(int id) const {
-  return textById(userData->tB_UISTRINGC.TB_UISTRING, id);
 }
 
 }  // namespace game

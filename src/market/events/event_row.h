@@ -32,7 +32,6 @@ class PreFab_Event : public Component {
   void showCostume(int number);
   void showTallPicture(std::string_view path);
   void label(std::string_view reward);
-  const std::string* findText(int id) const;
 
   Ref<Popup_Events> popup_Events;
   Found<UserData> userData{"UserData"};

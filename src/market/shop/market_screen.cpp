@@ -98,7 +98,7 @@ void Canvas_Market::showTab(int tab) {
 
 void Canvas_Market::Engi() {
   const EngiData* tip = randomPick(List_Engi);
-  const std::string* line = tip ? textById(userData->tB_UISTRINGC.TB_UISTRING, tip->idx) : nullptr;
+  const std::string* line = tip ? findUiText(tip->idx) : nullptr;
   if (!line) return;
   engitalk->setText(*line);
   if (std::exchange(first, true)) sound->CharChange(tip->voice);

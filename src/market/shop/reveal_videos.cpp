@@ -1,6 +1,7 @@
 #include "market/shop/reveal_videos.h"
 
 #include "core/shell/sound_manager.h"
+#include "lobby/cards/card_display.h"
 #include "market/shop/purchase_popup.h"
 
 namespace game {
@@ -133,8 +134,7 @@ COMPONENT(Video_Artwork) {
 }
 
 void Video_Artwork::setVideoStart(Popup_Market& popup) {
-  artwork->setSprite(fmt::format("PatchRes/Artwork/{}", popup.List_Gacha.front().artworkNumber));
-  artwork->setNativeSize();
+  showArtwork(*artwork, std::to_string(popup.List_Gacha.front().artworkNumber));
   artwork->object().scale = Vec2{kFirstScale};
   popup.List_Gacha.pop_front();
   begin(popup);

@@ -84,7 +84,7 @@ std::optional<int> slotIntroducedBy(int from, int to) {
 }
 
 void sayLevelUpLine(Text& label, const TB_LEVELUP_DIRECTIONC::Array* line) {
-  const auto* text = textById(playerRecord().tB_UISTRINGC.TB_UISTRING, line ? line->comment : kDefaultLine);
+  const auto* text = findUiText(line ? line->comment : kDefaultLine);
   if (text) label.setText(*text);
   if (!line) return;
   const Found<SoundManager> sound{"SoundManager"};
