@@ -8,6 +8,7 @@
 #include "engine/ui/event_router.h"
 #include "faults/holdings.h"
 #include "faults/places.h"
+#include "lobby/lobby_screen.h"
 #include "platform/settings.h"
 #include "support/way_home.h"
 
@@ -37,6 +38,7 @@ struct Mishap {
 /// Taps whatever leads away. Where a cover is up, that gets nowhere.
 void leave(test::Player& player, test::TestServer&) {
   constexpr int kTaps = 12;
+  if (test::inLobby(player)) return void(player.tap("MarketButton").wait(2));
   for (int tap = 0; tap < kTaps && !test::inLobby(player); ++tap) test::takeOneStepHome(player);
 }
 
@@ -90,6 +92,8 @@ class Faults : public Journey, public testing::WithParamInterface<std::size_t> {
     if (!player.shows("AlertRelogin") && !atTitle) expectSoundRecord(before, mishap.meaning);
 
     test::findTheWayHome(player);
+    EXPECT_TRUE(player.the<MainCanvasSc>().OnLobby) << "The lobby no longer polls";
+    if (mishap.meaning == Meaning::kLateYes) EXPECT_EQ(player.gold(), server.player().gold);
     expectSoundRecord(before, mishap.meaning);
   }
 
