@@ -17,7 +17,7 @@ constexpr int kTextAttachments = 80149, kTextTake = 80151;
 std::string withLineBreaks(std::string body) {
   for (const std::string_view mark : {"\\n", "/n"}) {
     for (auto at = body.find(mark); at != body.npos; at = body.find(mark, at)) {
-      body.replace(at, mark.size(), "\n");
+      body.replace(at, mark.size(), 1, '\n');
     }
   }
   return body;
