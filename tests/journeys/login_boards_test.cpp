@@ -45,11 +45,13 @@ TEST_F(LoginBoards, FollowTheNoticesAndLeadToTheTutorial) {
   EXPECT_EQ(server.player().specialDaily.stamps, 3);
 }
 
-TEST_F(LoginBoards, ARefusedClaimIsNotStampedUnlessItWasAlreadyMade) {
-  for (const auto& [result, today] : {std::pair{100, 0}, {101, 1}}) {
-    SCOPED_TRACE(result);
-    server.fail("/daily_reward", Fault::onlyResult(result));
-    server.fail("/special_daily_reward", Fault::onlyResult(result));
+TEST_F(LoginBoards, ARefusedOrLostClaimIsNotStampedUnlessItWasAlreadyMade) {
+  log.expect("was rejected");
+  for (const auto& [reply, today] :
+       {std::pair{Fault::onlyResult(100), 0}, {Fault::onlyResult(101), 1}, {Fault::body("{"), 0}}) {
+    SCOPED_TRACE(reply.text);
+    server.fail("/daily_reward", reply);
+    server.fail("/special_daily_reward", reply);
     logIn();
     EXPECT_EQ(stampsOn("SpecialDaily"), 2 + today);
     player.tap("SpecialDaily/Close").waitFor("DailyBoard");

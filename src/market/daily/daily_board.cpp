@@ -55,10 +55,11 @@ void Daily::setDailyData(const Request::CReqDailyList& Dailydata) {
     if (isToday) today_ = cell;
     List_Daily.push_back({rewards[i].number});
   }
+  showTodaysStamp(false);
 }
 
-void Daily::withdrawStamp() {
-  if (today_) today_->GetImage->setActive(false);
+void Daily::showTodaysStamp(bool granted) {
+  if (today_) today_->GetImage->setActive(granted);
 }
 
 void Daily::OnDaily() {

@@ -35,8 +35,8 @@ class Daily : public Component {
  public:
   /// Adds the days that have no cell yet.
   void setDailyData(const Request::CReqDailyList& Dailydata);
-  /// Takes today's stamp off again, because its claim was refused.
-  void withdrawStamp();
+  /// Today's stamp is held back until its claim has been granted: the answer may be a no, or never come.
+  void showTodaysStamp(bool granted);
   void OnDaily();
   void Clicked();
   void ClearList();

@@ -35,7 +35,7 @@ void PopupManager::recvDaily(const Request::CReqDailyList& Dailydata) {
 void PopupManager::recvDailyReward(const Request::CReqDailyReward& data) {
   logDebug("recvDailyReward : {}", data.number);
   if (!alive()) return;
-  if (!isGranted(data)) DailyBoard->withdrawStamp();
+  DailyBoard->showTodaysStamp(isGranted(data));
   recheckMail(mainCanvasSc.ref());
 }
 

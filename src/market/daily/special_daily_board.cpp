@@ -29,14 +29,12 @@ void SpecialDaily::setData(int getRewardDay, bool todayOnReward) {
   if (todayOnReward) ++openClaims_;
   animnum = getRewardDay;
   anim = todayOnReward && hasStamp(animnum);
-  if (!anim) return;
-  GetImages[animnum]->object().scale = kRaisedStamp;
-  GetImages[animnum]->setActive(true);
+  if (anim) GetImages[animnum]->object().scale = kRaisedStamp;
 }
 
 // The card shows the last of several claims, so only that one's answer counts.
 void SpecialDaily::claimAnswered(bool granted) {
-  if (--openClaims_ == 0 && !granted && hasStamp(animnum)) GetImages[animnum]->setActive(false);
+  if (--openClaims_ == 0 && hasStamp(animnum)) GetImages[animnum]->setActive(granted);
 }
 
 void SpecialDaily::click() {

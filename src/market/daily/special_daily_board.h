@@ -10,9 +10,9 @@ class UserData;
 /// The stamp card of a limited-time login event.
 class SpecialDaily : public Component {
  public:
-  /// Shows the `getRewardDay` stamps earned so far, and presses the next one if it is due today.
+  /// Shows the `getRewardDay` stamps earned so far, and readies the next one if it is due today.
   void setData(int getRewardDay, bool todayOnReward);
-  /// One call for each stamp that `setData` was asked to press, in the same order.
+  /// One call for each stamp that `setData` has readied, in the same order. Only a granted one shows.
   void claimAnswered(bool granted);
   void click();
 
