@@ -1,6 +1,6 @@
 #include "core/data/user_data.h"
 #include "lobby/album/album_screen.h"
-#include "support/journey.h"
+#include "support/steps.h"
 
 namespace game {
 namespace {
@@ -16,8 +16,7 @@ class Album : public Journey {
       account.seenAlbumEntries = {1};
     });
     EXPECT_TRUE(player.shows("New1"));
-    player.tap("AlbumButton").waitFor("AlbumCanvas");
-    player.settle();
+    go(player, "AlbumButton", "AlbumCanvas");
   }
 
   void look(const char* entry) {

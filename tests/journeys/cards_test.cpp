@@ -1,6 +1,6 @@
 #include "core/data/user_data.h"
 #include "lobby/cards/card_screen.h"
-#include "support/journey.h"
+#include "support/steps.h"
 
 namespace game {
 namespace {
@@ -20,10 +20,7 @@ class Cards : public Journey {
     open();
   }
 
-  void open() {
-    player.tap("CardButton").waitFor("CardCanvas");
-    player.settle();
-  }
+  void open() { go(player, "CardButton", "CardCanvas"); }
 
   std::vector<std::string> pictures(const std::string& grid) {
     std::vector<std::string> names;
@@ -109,7 +106,8 @@ TEST_F(Cards, AnEpisodeCardsArtworksOpenWithItsLevel) {
 
   EXPECT_FALSE(player.tap("Artwork3").shows("ArtworkViewer"));
   EXPECT_EQ(player.tap("Artwork2").wait(0.3f).snapshot("card-artwork").picture("ArtworkViewer"), "3162");
-  EXPECT_TRUE(player.tap("ArtworkViewer").canTap("ClosePage"));
+  EXPECT_EQ(player.tap("ArtworkViewer").tap("Artwork1").picture("ArtworkViewer"), "3161");
+  EXPECT_TRUE(player.tap("ArtworkDimmer").canTap("ClosePage"));
 }
 
 TEST_F(Cards, ALevelTakesBothCopiesAndGold) {

@@ -1,5 +1,5 @@
 #include "core/data/user_data.h"
-#include "support/journey.h"
+#include "support/steps.h"
 
 namespace game {
 namespace {
@@ -18,8 +18,7 @@ class Costumes : public Journey {
       account.user.level = 5;
       account.costumes = {{kCrown, {1, true}}, {kEars, {2, false}}, {kScarf, {1, true}}};
     });
-    player.tap("CostumeButton").waitFor("CostumeCanvas");
-    player.settle();
+    go(player, "CostumeButton", "CostumeCanvas");
   }
 
   void turn(const char* arrow, int times = 1) {
@@ -87,13 +86,18 @@ TEST_F(Costumes, OneThatIsNotOwnedCanOnlyBeLookedAt) {
   EXPECT_FALSE(player.shows("Costumes/1/Cover"));
   EXPECT_TRUE(player.shows("Costumes/2/Cover"));
   EXPECT_FALSE(player.tap(kGlassesTile).wait(0.3f).snapshot("costume-not-owned").shows("Wear"));
-  EXPECT_TRUE(player.tap("Popup_Costume_PreFab/Close").canTap(kCrownTile));
+  player.tap("Popup_Costume_PreFab/Close").tap(kGlassesTile);
+  EXPECT_TRUE(player.tap("Popup_Costume_PreFab/Dimmer").canTap(kCrownTile));
 }
 
 TEST_F(Costumes, TabsFilterAndTheArrowsBringTheNextCharacter) {
+  for (int kind = 1; kind <= 7; ++kind) {
+    player.tap(fmt::format("Tab{}", kind));
+    EXPECT_EQ(player.picture("Costumes/0/Picture"), fmt::format("201007{}1", kind));
+  }
+  EXPECT_TRUE(player.tap("Tab0").shows("Costumes/7"));
   player.tap("Tab4");
   EXPECT_EQ(player.picture("Tab4"), "btn_cloth1_open");
-  EXPECT_EQ(player.picture("Costumes/0/Picture"), "20100741");
   EXPECT_FALSE(player.shows("Costumes/1"));
 
   turn("Next", 3);

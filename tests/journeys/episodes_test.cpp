@@ -2,7 +2,7 @@
 #include "core/shell/popup_hub.h"
 #include "missions/episodes/episode_button.h"
 #include "missions/mission_screen.h"
-#include "support/journey.h"
+#include "support/steps.h"
 
 namespace game {
 namespace {
@@ -15,9 +15,8 @@ constexpr const char* kCompletePath = "/user/episode/userpossessepisodecomplete"
 class Episodes : public Journey {
  protected:
   void openList(const test::TestServer::Edit& prepare = {}) {
-    player.enterLobby(prepare).tap("MissionButton").waitFor("Area1");
-    player.settle().tap("EpisodesTab").waitFor("EpisodeList");
-    player.settle();
+    go(player.enterLobby(prepare), "MissionButton", "Area1");
+    go(player, "EpisodesTab", "EpisodeList");
   }
   /// Mio is away on the first episode.
   void openListWith(std::chrono::seconds left) {
@@ -25,9 +24,8 @@ class Episodes : public Journey {
     server.editPlayer([&](server::Player& account) {
       account.episodes[1] = {1007, server.now(), server.now() + left};
     });
-    player.tap("BattleTab").waitFor("Area1");
-    player.settle().tap("EpisodesTab").waitFor("EpisodeList");
-    player.settle();
+    go(player, "BattleTab", "Area1");
+    go(player, "EpisodesTab", "EpisodeList");
   }
   void expectIdleAgain() {
     player.tap("Episodes/0/Open").waitFor("Func_MissionPopup");
@@ -101,7 +99,9 @@ TEST_F(Episodes, GivingUpPaysNothing) {
   openListWith(60s);
   const int gold = player.gold();
   server.fail(kCompletePath, Fault::refusal());
-  player.tap("Episodes/0/Open").tap("GiveUp").snapshot("episode-give-up").tap("GiveUpQuestion/Confirm");
+  player.tap("Episodes/0/Open").tap("GiveUp").snapshot("episode-give-up").tap("GiveUpQuestion/Cancel");
+  EXPECT_TRUE(player.settle().canTap("Rush"));
+  player.tap("GiveUp").tap("GiveUpQuestion/Confirm");
   player.tap("AlertOk").waitFor("Walker/0").tap("GiveUp").tap("GiveUpQuestion/Confirm");
   expectIdleAgain();
   EXPECT_EQ(player.gold(), gold);

@@ -3,19 +3,19 @@
 #include "lobby/home/carousel.h"
 #include "lobby/home/face.h"
 #include "lobby/home/layers.h"
-#include "support/journey.h"
+#include "support/steps.h"
 
 namespace game {
 namespace {
 
+using test::kToNext;
+using test::kToPrevious;
 using testing::ElementsAre;
 
 constexpr const char* kTalkBox = "Chatbox/PreFab_Story_Dialog_Type6";
 
 class HomeCharacterJourney : public Journey {
  protected:
-  static constexpr float kToNext = -150, kToPrevious = 150;
-
   test::Player& enterLobby(const test::TestServer::Edit& prepare = {}) {
     player.enterLobby(prepare);
     titleVoices_ = voices();
@@ -26,13 +26,6 @@ class HomeCharacterJourney : public Journey {
   int voices() const { return log.count("CharPlay : ") - titleVoices_; }
 
   CharChangeSc& carousel() { return player.the<CharChangeSc>(); }
-
-  void swipe(float distance) {
-    const Vec2 middle = screenSize() / 2.f;
-    player.drag(middle, middle + Vec2{distance, 0});
-    player.waitUntil([this] { return carousel().object().position.x == 0; }, "the carousel at rest")
-        .frames(1);
-  }
 
   std::vector<int> loadedSlots() {
     std::vector<int> slots;
@@ -73,7 +66,7 @@ TEST_F(HomeCharacterJourney, SwipesGoRoundWithThreeFiguresInMemory) {
   EXPECT_THAT(loadedSlots(), ElementsAre(0, 1, 9));
 
   for (int step = 1; step <= kSlotCount; ++step) {
-    swipe(kToNext);
+    swipe(player, kToNext);
     const int slot = step % kSlotCount;
     ASSERT_EQ(player.record().Get_Current_Char(), slot);
     EXPECT_EQ(player.the<Amity>().nowchar, characterInSlot(slot));
@@ -81,7 +74,7 @@ TEST_F(HomeCharacterJourney, SwipesGoRoundWithThreeFiguresInMemory) {
     EXPECT_EQ(part(slot, kHomeFace).skin(), slot == 3 ? "light" : "default") << "on a Wednesday";
   }
   EXPECT_EQ(voices(), kSlotCount) << "each speaks on arriving; a drag is no tap";
-  swipe(kToPrevious);
+  swipe(player, kToPrevious);
   EXPECT_THAT(loadedSlots(), ElementsAre(0, 8, 9));
 }
 
@@ -89,10 +82,10 @@ TEST_F(HomeCharacterJourney, AShortDragSnapsBackAtAnyFrameRate) {
   enterLobby();
   for (const float frameTime : {1.f / 60, 1.f / 8, 1.f / 3}) {
     player.frameTime = frameTime;
-    swipe(kToNext + 1);
+    swipe(player, kToNext + 1);
     EXPECT_EQ(carousel().Current_Charather, 0);
   }
-  swipe(kToNext);
+  swipe(player, kToNext);
   EXPECT_EQ(carousel().Current_Charather, 1);
 }
 
@@ -101,7 +94,7 @@ TEST_F(HomeCharacterJourney, LockedOnesAreTintedAndSayOnlyThat) {
     p.user.level = 3;
     p.favourite = 1012;
   });
-  swipe(kToNext);
+  swipe(player, kToNext);
   player.wait(0.4f).snapshot("lobby-locked");
   EXPECT_EQ(part(2, kHomeBody).color, kWhite);
   EXPECT_EQ(part(3, kHomeFace).color, kGray);
@@ -110,13 +103,13 @@ TEST_F(HomeCharacterJourney, LockedOnesAreTintedAndSayOnlyThat) {
   EXPECT_EQ(voices(), 0);
   EXPECT_FALSE(player.shows("RightButtons"));
 
-  swipe(kToPrevious);
+  swipe(player, kToPrevious);
   EXPECT_TRUE(player.shows("RightButtons"));
 }
 
 TEST_F(HomeCharacterJourney, APopupKeepsSwipesOut) {
   enterLobby().tap("NoticeButton");
-  swipe(kToNext);
+  swipe(player, kToNext);
   EXPECT_EQ(carousel().Current_Charather, 0);
 }
 
@@ -126,11 +119,11 @@ TEST_F(HomeCharacterJourney, WornPartsComeAndGoWithTheFigure) {
   const Ref<Object> parts = carousel().retanimeParent(0)->child("Costume");
   ASSERT_EQ(parts->childCount(), 2);
 
-  swipe(kToNext);
-  swipe(kToNext);
+  swipe(player, kToNext);
+  swipe(player, kToNext);
   EXPECT_EQ(parts->childCount(), 0);
-  swipe(kToPrevious);
-  swipe(kToPrevious);
+  swipe(player, kToPrevious);
+  swipe(player, kToPrevious);
   ASSERT_EQ(parts->childCount(), 2);
   const auto crown = parts->child(0)->get<SkeletonAnimation>();
   EXPECT_EQ(crown->sortingOrder, SPINE_COSTUME_HAIR);

@@ -2,7 +2,7 @@
 #include "core/data/user_data.h"
 #include "lobby/lobby_screen.h"
 #include "missions/invasion/invasion_popup.h"
-#include "support/journey.h"
+#include "support/steps.h"
 
 namespace game {
 namespace {
@@ -19,9 +19,6 @@ class Invasion : public Journey {
     player.the<MainCanvasSc>().InvasionCheck();
     player.waitFor("Popup_Monsterinvation");
     player.settle();
-  }
-  void beat() {
-    while (player.shows("Strike")) player.tap("Strike").wait(0.2f);
   }
   void resume() {
     player.send(platform::PauseChanged{true}).send(platform::PauseChanged{false});
@@ -49,7 +46,7 @@ TEST_F(Invasion, IsBeatenTapByTapAndPaidOnce) {
   EXPECT_TRUE(player.shows("LowerBar"));
 
   const int gold = player.gold();
-  beat();
+  beatTheInvader(player);
   player.waitFor("InvasionResult").wait(0.4f).snapshot("invasion-won");
   EXPECT_GT(player.gold(), gold);
   EXPECT_EQ(player.gold(), server.player().gold);
@@ -92,7 +89,7 @@ TEST_F(Invasion, TheClockFollowsTheServerAfterAPauseUnlessItsTimeIsUnusable) {
 TEST_F(Invasion, ATimeOutAfterTheLastHitClaimsNothingMore) {
   invade(100s);
   server.fail(kClaim, Fault::hold());
-  beat();
+  beatTheInvader(player);
   player.waitUntil([this] { return server.heldCount() == 1; });
   server.advance(200s);
   resume();
@@ -104,7 +101,7 @@ TEST_F(Invasion, IsFoughtWithoutCommentsAndARefusedClaimAsksForANewLogin) {
   player.record().tB_MONSTER_RESPONDC.TB_MONSTER_RESPOND.clear();
   invade(100s);
   server.fail(kClaim, Fault::refusal());
-  beat();
+  beatTheInvader(player);
   player.waitFor("AlertRelogin");
   EXPECT_FALSE(player.shows("InvasionResult"));
   EXPECT_FALSE(player.shows("Popup_Monsterinvation"));

@@ -3,7 +3,7 @@
 #include "core/data/user_data.h"
 #include "lobby/lobby_screen.h"
 #include "story/keywords/keyword_talk.h"
-#include "support/journey.h"
+#include "support/steps.h"
 
 namespace game {
 namespace {
@@ -16,11 +16,6 @@ class KeywordJourney : public Journey {
   void enterWithAPaidKeyword() {
     player.enterLobby(
         [](server::Player& account) { account.keywords[kFirstKeyword] = server::KeywordState::Paid; });
-  }
-
-  void hearToTheLastLine() {
-    const auto& talk = player.waitFor("Keywork").the<KeywordTalk>();
-    while (talk.nowscene < talk.limitscene) player.tap("TalkArea");
   }
 
   void expectTheLobbyBack() {
@@ -40,14 +35,14 @@ TEST_F(KeywordJourney, AKeywordIsBoughtHeardAndRewardedOnce) {
   EXPECT_EQ(player.record().Get_CardCount(4021), cards - 1);
 
   player.tap("Keywords/0");
-  hearToTheLastLine();
+  hearToTheLastLine(player);
   player.wait(0.4f).snapshot("keyword-talk").tap("TalkArea").waitFor("KeywordReward/PreFab_Reward");
   player.wait(0.4f).snapshot("keyword-reward").tap("KeywordReward/Ok");
   expectTheLobbyBack();
   EXPECT_EQ(player.gold(), server.player().gold);
 
   player.tap("FavourButton").tap("Keywords/0");
-  hearToTheLastLine();
+  hearToTheLastLine(player);
   player.tap("TalkArea");
   expectTheLobbyBack();
   EXPECT_EQ(server.requests(kClaim).size(), 1u);
@@ -82,7 +77,7 @@ TEST_F(KeywordJourney, ARefusedRewardEndsTheTalkWithoutAFanfare) {
   enterWithAPaidKeyword();
   server.fail(kClaim, Fault::refusal());
   player.tap("FavourButton").tap("Keywords/0");
-  hearToTheLastLine();
+  hearToTheLastLine(player);
   player.tap("TalkArea").tap("AlertOk");
   expectTheLobbyBack();
   EXPECT_FALSE(player.heard("sfx_levelup1"));
@@ -92,7 +87,7 @@ TEST_F(KeywordJourney, TapsWhileTheRewardIsOnItsWaySendNothing) {
   enterWithAPaidKeyword();
   server.fail(kClaim, Fault::hold());
   player.tap("FavourButton").tap("Keywords/0");
-  hearToTheLastLine();
+  hearToTheLastLine(player);
   player.tap("TalkArea").waitUntil([&] { return server.heldCount() == 1; }).tapScreen().tapScreen();
   server.release();
   player.tap("KeywordReward/Ok");

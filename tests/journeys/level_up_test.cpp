@@ -62,6 +62,21 @@ TEST_F(Journey, LevelUpsAreShownInAChainWithTheNewCharacter) {
   EXPECT_GT(server.requests("/user/userfloating").size(), polls);
 }
 
+TEST_F(Journey, EachCharacterAppearsInTheirOwnAmityLevelUp) {
+  player.enterLobby();
+  Request::PlayReply reply;
+  for (int slot = 0; slot < kSlotCount; ++slot)
+    reply.rewardcharacterlevelup.push_back({characterInSlot(slot), 2});
+  queueLevelUps(reply);
+  player.the<PopupManager>().showNextLevelUp();
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const std::string popup = fmt::format("AmityUp{}", slot);
+    EXPECT_EQ(player.waitFor(popup).picture(popup + "/Portrait"),
+              std::to_string(characterInSlot(slot) + 300));
+    player.expectTextsFit().tap(popup + "/Ok");
+  }
+}
+
 TEST_F(Journey, ALevelUpOnAnotherScreenLeavesTheLobbyPaused) {
   player.enterLobby().tap("MissionButton");
   Request::PlayReply reply;

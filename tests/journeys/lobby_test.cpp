@@ -291,5 +291,13 @@ TEST_F(LobbyJourney, ThereIsOneTouchEffectHoweverOftenThePlayerLogsIn) {
   player.waitForGone("TouchEffect");
 }
 
+TEST_F(LobbyJourney, TheBackKeyAsksBeforeItQuits) {
+  player.enterLobby().back().wait(0.5f).snapshot("quit-question").tap("NoticeCancel");
+  EXPECT_FALSE(player.device().quitRequested());
+  EXPECT_TRUE(player.canTap("MissionButton"));
+  player.back().tap("ConfirmQuit");
+  EXPECT_TRUE(player.device().quitRequested());
+}
+
 }  // namespace
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "core/shell/sound_manager.h"
 #include "engine/ui/event_router.h"
 #include "platform/settings.h"
-#include "support/journey.h"
+#include "support/steps.h"
 
 namespace game {
 namespace {
@@ -23,10 +23,9 @@ class Login : public Journey {
   PopupManager& hub() { return player.the<PopupManager>(); }
   static std::string identity() { return settings().getString(kIdentityKey); }
 
-  test::Driver& tapTitle() { return player.waitFor("TitleCanvas").wait(1.5f).tapScreen(); }
   void openSignInChoice() {
     player.launch("0_Scene_DataLoad");
-    tapTitle().waitFor("SignInChoice");
+    tapTitle(player).waitFor("SignInChoice");
   }
   void pressInOptions(std::string_view button) { player.tap("OptionButton").tap(button); }
   void logOut() {
@@ -52,7 +51,7 @@ TEST_F(Login, AFirstRunEndsAtTheNamingAndASecondGoesStraightThrough) {
   EXPECT_EQ(player.record().getlogintype(), kLoginGuest);
 
   player.launch().frames(10).tapScreen();
-  tapTitle().waitFor("MainCanvas");
+  tapTitle(player).waitFor("MainCanvas");
   EXPECT_EQ(identity(), first);
   EXPECT_EQ(player.record().get_UserId(), userId);
 }
@@ -60,7 +59,7 @@ TEST_F(Login, AFirstRunEndsAtTheNamingAndASecondGoesStraightThrough) {
 TEST_F(Login, WaitsBehindTheCurtainForAServerThatComesUpLate) {
   server.stop();
   player.enterTitle();
-  tapTitle().wait(2);
+  tapTitle(player).wait(2);
   EXPECT_TRUE(player.shows("SceneLodingCanvas"));
   server.start();
   player.waitFor("MainCanvas");
@@ -82,7 +81,7 @@ TEST_F(Login, ARefusedLoginKeepsTheIdentity) {
   const std::string stored = identity();
   for (const Fault& fault : {Fault::refusal(), Fault::body(R"({"RESULT":0,"device_uuid":"other"})")}) {
     server.fail("/user/devicelogin", fault);
-    tapTitle().tap("AlertRelogin");
+    tapTitle(player).tap("AlertRelogin");
     expectBareTitle();
     EXPECT_EQ(identity(), stored);
   }
@@ -120,14 +119,18 @@ TEST_F(Login, AGuestsLogoutLeavesNothingToTheNextAccount) {
   EXPECT_EQ(player.record().getMonsterInvasionState(), 0);
   EXPECT_TRUE(LevelRewardData::List_Levelup.empty());
 
-  tapTitle().tap("GuestButton").tap("GuestOk").waitFor("CreateIdScene");
+  tapTitle(player).tap("GuestButton").tap("GuestOk").waitFor("CreateIdScene");
   EXPECT_NE(player.gold(), 777);
 }
 
 TEST_F(Login, AnEndedSessionReturnsToABareTitleFromAnywhere) {
   server.fail("/user/userstory", Fault::status(600));
   player.enterTitle();
-  tapTitle().waitForText("セッションが終了したため").wait(0.5f).snapshot("alert-relogin").tap("AlertRelogin");
+  tapTitle(player)
+      .waitForText("セッションが終了したため")
+      .wait(0.5f)
+      .snapshot("alert-relogin")
+      .tap("AlertRelogin");
   expectBareTitle();
   EXPECT_FALSE(player.record().Card);
 
@@ -166,7 +169,7 @@ TEST_F(Login, ASessionCanEndOnEveryScreen) {
 TEST_F(Login, MaintenanceOnlyQuitsAndATapOnItsAlertStartsNothing) {
   server.fail("/servertime", Fault::status(999));
   player.enterTitle().waitForText("サーバーメンテナンス中");
-  tapTitle().tap("AlertQuit");
+  tapTitle(player).tap("AlertQuit");
   EXPECT_TRUE(player.device().quitRequested());
   EXPECT_TRUE(player.shows("StartMessage"));
 }
@@ -175,7 +178,7 @@ TEST_F(Login, AnOldClientIsSentToTheStore) {
   player.device().platformKind = PlatformKind::kIPhone;
   server.fail("/user/devicelogin", Fault::status(555));
   player.enterTitle();
-  tapTitle().waitForText("最新バージョン").tap("AlertUpdate");
+  tapTitle(player).waitForText("最新バージョン").tap("AlertUpdate");
   EXPECT_THAT(player.device().openedUrls, ElementsAre(player.device().build.iPhoneStorePage));
   EXPECT_TRUE(player.device().quitRequested());
 }
@@ -186,6 +189,8 @@ TEST_F(Login, ALinkedAccountComesBackThroughItsSignIn) {
   pressInOptions("LinkButton");
   player.wait(0.5f).snapshot("link-board");
   EXPECT_FALSE(player.shows("LinkLocalPlayer"));
+  player.tap("CloseLink");
+  pressInOptions("LinkButton");
   player.tap("LinkSocialNetwork").waitForText("連携しました").tap("AlertOk");
   pressInOptions("LinkButton");
   player.waitForText("すでに").tap("NoticeOk");
@@ -193,7 +198,7 @@ TEST_F(Login, ALinkedAccountComesBackThroughItsSignIn) {
   logOut();
   EXPECT_EQ(identity(), "");
   EXPECT_TRUE(settings().has("tutorial0"));
-  tapTitle().tap("SignInSocialNetwork").waitFor("MainCanvas");
+  tapTitle(player).tap("SignInSocialNetwork").waitFor("MainCanvas");
   EXPECT_EQ(player.settle().gold(), 777);
   EXPECT_EQ(player.record().getlogintype(), kLoginSocialNetwork);
   EXPECT_NE(identity(), "");

@@ -101,7 +101,7 @@ class Coupons : public Journey {
 };
 
 TEST_F(Coupons, ACodeWorksOnce) {
-  player.enterLobby();
+  player.enterLobby().tap("OptionButton").tap("CouponButton").tap("Coupon/Close");
   redeem("TALVORINE");
   player.waitFor("CouponResult").wait(0.4f).snapshot("coupon-result").tap("CouponResult/Ok");
   redeem("TALVORINE");

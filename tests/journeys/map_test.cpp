@@ -1,8 +1,9 @@
+#include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/shell/popup_hub.h"
 #include "core/shell/scene_data.h"
 #include "platform/settings.h"
-#include "support/journey.h"
+#include "support/steps.h"
 
 namespace game {
 namespace {
@@ -12,12 +13,7 @@ constexpr const char* kSkipPath = "/user_map_skip_play";
 class Map : public Journey {
  protected:
   void openMap(const test::TestServer::Edit& prepare = {}) {
-    player.enterLobby(prepare).tap("MissionButton").waitFor("Area1");
-    player.settle();
-  }
-  void openTab(std::string_view tab, std::string_view shown) {
-    player.tap(tab).waitFor(shown);
-    player.settle();
+    go(player.enterLobby(prepare), "MissionButton", "Area1");
   }
   /// Has finished area 1, and has three skip tickets.
   static void veteran(server::Player& account) {
@@ -44,8 +40,8 @@ TEST_F(Map, ShowsProgressOnTwoPages) {
   player.tap("PreviousPage").waitFor("Area1");
 
   server.editPlayer([](server::Player& account) { account.openAreas.insert(9); });
-  openTab("OfficeTab", "Office");
-  openTab("BattleTab", "Area9");
+  go(player, "OfficeTab", "Office");
+  go(player, "BattleTab", "Area9");
   player.tap("BackButton").waitForGone("MissonCanvas").waitFor("MissionButton");
 }
 
@@ -53,8 +49,10 @@ TEST_F(Map, EveryAreaHasItsPicturesAndItsTextsFit) {
   openMap();
   PopupManager& hub = player.the<PopupManager>();
   for (const auto& area : player.record().tB_MAPC.TB_MAP) {
-    hub.Func_Popuplocked(area.stage);
-    player.frames(1).expectTextsFit().tap("ClosePage");
+    const std::string button = fmt::format("Area{}", area.stage);
+    if (!player.shows(button)) player.tap("NextPage");
+    EXPECT_EQ(player.tap(button).expectTextsFit().text("Popup_L/Title"), uiText(area.name_area));
+    player.tap("ClosePage");
     player.record().setBattleClearCount(area.stage, 999);
     hub.Func_BattlePopup(area.stage);
     player.tap(fmt::format("Teammate{}", area.stage % kSlotCount));
@@ -65,7 +63,7 @@ TEST_F(Map, EveryAreaHasItsPicturesAndItsTextsFit) {
 
 TEST_F(Map, TheHeadLibrarianTalksUnlessSheHasNoLineForTheHour) {
   openMap();
-  openTab("OfficeTab", "Office/Dialog/0");
+  go(player, "OfficeTab", "Office/Dialog/0");
   player.snapshot("office").tap("Librarian");
   EXPECT_EQ(player.find("Office/Dialog")->childCount(), 1);
   EXPECT_TRUE(player.reads("アカリ"));
@@ -127,7 +125,7 @@ TEST_F(Map, TheMapAndTheEpisodesAreExplainedOnce) {
     player.settle().snapshot("tutorial-" + way + "-0").tapScreen().wait(0.5f);
     player.snapshot("tutorial-" + way + "-1").tapScreen().waitForGone("Tutorial");
   }
-  openTab("BattleTab", "Area1");
+  go(player, "BattleTab", "Area1");
   EXPECT_FALSE(player.shows("Tutorial"));
 }
 

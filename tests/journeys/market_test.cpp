@@ -2,12 +2,13 @@
 
 #include <map>
 
+#include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/shell/sound_manager.h"
 #include "market/shop/market_screen.h"
 #include "market/shop/reveal_videos.h"
 #include "market/shop/tiles.h"
-#include "support/journey.h"
+#include "support/steps.h"
 
 namespace game {
 namespace {
@@ -36,20 +37,13 @@ class Market : public Journey {
       account.mp = jewels;
     });
   }
-  void openMarket() {
-    player.tap("MarketButton").waitFor("MarketCanvas");
-    player.settle();
-  }
+  void openMarket() { go(player, "MarketButton", "MarketCanvas"); }
   void enter(int gold = 0, int ther = 0, int jewels = 0) {
     enterLobby(gold, ther, jewels);
     openMarket();
   }
 
   void buy(const std::string& tile) { player.tap(tile).tap("Confirmation/Buy"); }
-  void watchTheDraw() {
-    player.patience = 90;
-    player.waitFor("Opening").waitUntil([&] { return player.canTap("Cards/Ok"); }, "the videos to end");
-  }
   std::size_t cardsShown() const { return player.findAll("Cards/PreFab_CardReward").size(); }
   std::string music() const {
     std::string latest;
@@ -80,6 +74,8 @@ TEST_F(Market, EveryTileSellsItsRowOfTheTable) {
       if (goods.goods_img != 0) {
         EXPECT_EQ(player.picture(path + "/Picture"), std::to_string(goods.goods_img));
       }
+      EXPECT_THAT(player.tap(path).text("Confirmation/Description"), testing::StartsWith(uiText(goods.info)));
+      player.tap("Confirmation/Cancel");
       if (goods.price_type == kFree) continue;
       EXPECT_EQ(player.text(path + "/Price"), std::to_string(goods.idx == 3 ? 200 : goods.price_amt));
       EXPECT_EQ(player.picture(path + "/Price/Icon"), goods.price_type == kPricedInGold ? "gold" : "ther");
@@ -146,11 +142,11 @@ TEST_F(Market, ItemsAreBoughtAgainUntilTheGoldRunsOut) {
 TEST_F(Market, ADrawCanBeRepeatedWhileTheGoldLasts) {
   enter(8999);
   buy("Goods1");
-  watchTheDraw();
+  watchTheDraw(player);
   player.snapshot("market-one-card");
   EXPECT_EQ(music(), "bgm_gotcha");
   player.tap("Cards/Again");
-  watchTheDraw();
+  watchTheDraw(player);
   EXPECT_EQ(cardsShown(), 1);
   EXPECT_EQ(player.gold(), 2999);
   EXPECT_FALSE(player.canTap("Cards/Again"));
@@ -162,7 +158,7 @@ TEST_F(Market, ADrawCanBeRepeatedWhileTheGoldLasts) {
 TEST_F(Market, TenCardsAreDrawnAndARefusedRepeatUncoversTheMarket) {
   enter(0, 400);
   buy("Goods3");
-  watchTheDraw();
+  watchTheDraw(player);
   player.snapshot("market-ten-cards");
   EXPECT_THAT(server.requests(kBuy).at(0).form, Contains(Pair("in_count", "10")));
   EXPECT_EQ(cardsShown(), 10);
@@ -209,7 +205,7 @@ TEST_F(Market, AClipThatCannotBeLoadedCountsAsEnded) {
   const AudioSource& speaker = *player.the<SoundManager>().BgSpeaker;
   const float volume = speaker.volume();
   buy("Goods1");
-  watchTheDraw();
+  watchTheDraw(player);
   EXPECT_EQ(cardsShown(), 1);
   EXPECT_NEAR(speaker.volume(), volume, 0.02);
 }
@@ -217,7 +213,7 @@ TEST_F(Market, AClipThatCannotBeLoadedCountsAsEnded) {
 TEST_F(Market, TheFreeDrawClosesAndCountsDownUntilItOpensAgain) {
   enter();
   buy("Goods2");
-  watchTheDraw();
+  watchTheDraw(player);
   EXPECT_FALSE(player.canTap("Cards/Again"));
   player.tap("Cards/Ok").snapshot("market-countdown");
   EXPECT_TRUE(player.text("Countdown").starts_with("03:59:"));

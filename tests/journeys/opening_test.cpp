@@ -75,6 +75,15 @@ TEST_F(Opening, AnExpansionFileIsLoadedBeforeTheVideo) {
   player.waitForGone("Popup_Download").waitFor("TitleCanvas");
 }
 
+TEST_F(Opening, TheDownloadCanBeDeclined) {
+  phone.platformKind = platform::PlatformKind::kAndroid;
+  expansion.mainPath = "/expansion/main.obb";
+  player.launch().tap("CloseDownload");
+  EXPECT_TRUE(phone.quitRequested());
+  player.launch().tap("StoreButton");
+  EXPECT_THAT(phone.openedUrls, ElementsAre(phone.build.androidStorePage));
+}
+
 TEST_F(Opening, ThePlainCheckDownloadsAMissingFileAndLoadsItOnce) {
   player.launch("0_ExpansionCheck").waitForText("only on Android");
   phone.platformKind = platform::PlatformKind::kAndroid;

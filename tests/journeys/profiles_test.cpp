@@ -21,7 +21,7 @@ TEST_F(Journey, ThePlayersProfileCountsOpenCharactersAndOwnedCards) {
   EXPECT_EQ(player.text("Power/Value"), std::to_string(300 + card->power));
 
   player.record().Set_UserLevel(20);
-  player.tap("ClosePage").tap("UserInfoButton");
+  player.tap("ClosePage").tap("CardButton").tap("NecklaceButton");
   EXPECT_EQ(player.text("Func_UserInfo/Experience"), "MAX");
 }
 
@@ -46,6 +46,9 @@ TEST_F(Journey, AnEmblemExplainsItsKindAndItselfByTurns) {
   EXPECT_EQ(player.tap("StarEmblem").text("Explanation"), general);
   EXPECT_TRUE(player.wait(3).shows("Explanation"));
   EXPECT_FALSE(player.wait(0.4f).shows("Explanation"));
+
+  EXPECT_THAT(player.tap("TribeEmblem").tap("TribeEmblem").text("Explanation"), testing::HasSubstr("の民"));
+  EXPECT_THAT(player.tap("TeamEmblem").tap("TeamEmblem").text("Explanation"), testing::HasSubstr("班"));
 }
 
 TEST_F(Journey, OnlyTheServersYesMakesAFavourite) {

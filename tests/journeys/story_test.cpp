@@ -5,10 +5,9 @@
 #include "core/shell/popup_hub.h"
 #include "core/shell/scene_data.h"
 #include "core/shell/shortfall.h"
-#include "story/list/story_bar.h"
-#include "story/list/story_list_screen.h"
 #include "story/story_state.h"
 #include "support/reading.h"
+#include "support/steps.h"
 
 namespace game {
 namespace {
@@ -21,36 +20,26 @@ constexpr const char* kReport = "/user/userstoryreadcomplete";
 class StoryJourney : public Journey {
  protected:
   void openList(const test::TestServer::Edit& prepare = {}) {
-    player.enterLobby(prepare).tap("StoryButton").waitFor("StoryCanvas");
-    player.settle();
+    go(player.enterLobby(prepare), "StoryButton", "StoryCanvas");
   }
 
-  Ref<Object> bar(int story) { return player.the<Canvas_Story>().barOf(story)->object(); }
+  Ref<Object> bar(int story) { return storyBar(player, story); }
   bool marked(int story, const char* mark) { return bar(story)->child(mark)->active(); }
   bool isRed(const std::string& path) { return player.find(path)->get<Text>()->color.g == kShortfallRed.g; }
 
-  void beginReading() {
-    player.tap("Func_Story/Read").waitFor("StoryMode");
-    player.settle();
-  }
+  void beginReading() { go(player, "Func_Story/Read", "StoryMode"); }
 
-  void leaveEndPage() {
-    player.tap("Func_StoryEnd/Ok").waitFor("StoryCanvas");
-    player.settle();
-  }
+  void leaveEndPage() { go(player, "Func_StoryEnd/Ok", "StoryCanvas"); }
 };
 
 TEST_F(StoryJourney, ANewPlayerGoesFromTheNicknameThroughTheFirstStoryToTheLobby) {
-  player.launch("0_Scene_DataLoad").wait(2).tapScreen().tap("GuestButton").tap("GuestOk");
-  player.tap("TalkOn").tap("NameField").type("ハル").tap("CheckName").tap("ConfirmName");
-  player.waitForText("ハルさん").tap("TalkOn");
+  signUp(player.launch("0_Scene_DataLoad"), "ハル");
   test::readToTheEnd(player);
   EXPECT_TRUE(player.reads("すごいよ、ハル！"));
   player.waitFor("Func_StoryEnd/Reward");
   EXPECT_EQ(player.text("Func_StoryEnd/Preview"), uiText(10003992));
 
-  player.tap("Func_StoryEnd/Ok").waitFor("MissionButton");
-  player.settle().snapshot("story-first-over");
+  go(player, "Func_StoryEnd/Ok", "MissionButton").snapshot("story-first-over");
   EXPECT_TRUE(player.canTap("Popup_Notice/Close"));
   EXPECT_FALSE(player.shows("StoryMode"));
   EXPECT_EQ(server.requests(kReport).size(), 1u);
@@ -92,6 +81,8 @@ TEST_F(StoryJourney, AStoryIsUnlockedReadAndRewardedOnce) {
 
   player.tap(bar(10003));
   beginReading();
+  const int row = player.wait(2).the<Story>().NowSceneNumber;
+  EXPECT_GT(player.tap("DialogArea").the<Story>().NowSceneNumber, row) << "the board takes taps too";
   test::readToTheEnd(player);
   player.waitFor("Func_StoryEnd").snapshot("story-end-again");
   EXPECT_FALSE(player.shows("Func_StoryEnd/Reward"));
@@ -154,6 +145,13 @@ TEST_F(StoryJourney, TabsSwitchAndGroupsFold) {
   player.tap("TeamTab").snapshot("story-list-friends");
   EXPECT_TRUE(bar(20002)->shown());
   EXPECT_FALSE(bar(10002)->shown());
+  player.tap("OtherTab");
+  EXPECT_TRUE(bar(30002)->shown());
+
+  player.tap("MainTab").tap("Banner").tap("Banner");  // Its first tap shows what is already shown.
+  EXPECT_FALSE(group->shown());
+  player.tap("Banner");
+  EXPECT_TRUE(bar(10002)->shown());
 }
 
 TEST_F(StoryJourney, EveryStarterStoryPlaysToItsEnd) {
