@@ -137,9 +137,10 @@ void MainCanvasSc::recvMosterinvasion(const Request::CReqUserMonsterInvasion& da
 }
 
 void MainCanvasSc::EnemyInvasions(int remaintime) {
+  using MonsterData = TB_MONSTER_INVASIONC::Array;
   const int level = userData->Get_UserLevel();
   const auto candidates = allMatches(userData->tB_MONSTER_INVASIONC.TB_MONSTER_INVASION,
-                                     [level](const auto& row) { return row.userlevel == level; });
+                                     [level](const MonsterData& row) { return row.userlevel == level; });
   logDebug("aaaaa{}", candidates.size());
   if (candidates.empty()) {
     // A state left at "running" would stop the later checks, and day and night with them.
@@ -148,7 +149,7 @@ void MainCanvasSc::EnemyInvasions(int remaintime) {
   }
   OnLobby = false;
   Set_MainCanvas(false, kModeInvasion);
-  const auto& monster = **randomPick(candidates);
+  const MonsterData& monster = **randomPick(candidates);
   popupManager->Func_Monster_Invasions(monster.monster, monster.name, monster.monster_level, monster.hp,
                                        monster.sfx_appear, monster.reward, remaintime);
 }

@@ -29,7 +29,7 @@ class Episodes : public Journey {
   }
   void expectIdleAgain() {
     player.tap("Episodes/0/Open").waitFor("Func_MissionPopup");
-    EXPECT_TRUE(player.shows("Teammate0/Picked"));
+    EXPECT_TRUE(player.shows("char1/Picked"));
   }
 };
 
@@ -38,7 +38,7 @@ TEST_F(Episodes, AreStartedWatchedAndCollected) {
   openList();
   const int gold = player.gold();
   EXPECT_TRUE(player.shows("Episodes/2/HowToGet"));
-  player.tap("Episodes/0/Open").tap("Teammate1").snapshot("episode-start");
+  player.tap("Episodes/0/Open").tap("char2").snapshot("episode-start");
   server.fail(kStartPath, Fault::onlyResult(102));
   player.tap("Start").tap("AlertOk");
   EXPECT_TRUE(player.canTap("ClosePage"));
@@ -78,12 +78,12 @@ TEST_F(Episodes, EveryCardHasItsPicturesAndItsTextsFit) {
 
 TEST_F(Episodes, OnlyAFreeCharacterIsSentAndOnlyWithAether) {
   openListWith(60s);
-  player.tap("Episodes/1/Open").waitFor("Teammate1/Picked");
-  EXPECT_FALSE(player.tap("Teammate0").canTap("Start"));
+  player.tap("Episodes/1/Open").waitFor("char2/Picked");
+  EXPECT_FALSE(player.tap("char1").canTap("Start"));
   player.record().Set_ethir(499);
-  EXPECT_FALSE(player.tap("Teammate2").canTap("Start"));
+  EXPECT_FALSE(player.tap("char3").canTap("Start"));
   player.record().Set_ethir(500);
-  EXPECT_TRUE(player.tap("Teammate1").canTap("Start"));
+  EXPECT_TRUE(player.tap("char2").canTap("Start"));
 }
 
 TEST_F(Episodes, ThePageSaysSoWhenNobodyIsFree) {

@@ -92,6 +92,26 @@ TEST_F(Mailbox, AMailThatGoesWhileItIsBeingOpenedLeavesThePageUsable) {
   player.settle().tap("Func_Mail/Close");
 }
 
+TEST_F(Mailbox, OfTwoConfirmedLettersOnlyTheRefusedOneComesBack) {
+  server.editPlayer([](server::Player& account) { account.mail.at(1).gifts.clear(); });
+  player.tap("Func_Mail/Close").tap("MailButton");
+  server.fail(kTakeMail, Fault::hold());
+  server.fail(kTakeMail, Fault::refusal());
+  player.tap("MailBox/0").tap("getnbutton").tap("MailBox/0").tap("getnbutton").wait(0.5f);
+  server.release();
+  player.tap("AlertOk");
+  EXPECT_THAT(player.settle().texts("MailBox"), ElementsAre("ごあいさつ", "シオリ"));
+}
+
+TEST_F(Mailbox, ALateListDoesNotOpenOverAnotherPage) {
+  server.fail("/user/usermail", Fault::hold());
+  player.tap("Func_Mail/Close").tap("MailButton").tap("OptionButton");
+  player.waitUntil([&] { return server.heldCount() == 1; });
+  server.release();
+  EXPECT_FALSE(player.settle().shows("Func_Mail"));
+  player.tap("DoneButton").tap("MailButton").waitFor("MailBox/1");
+}
+
 class Coupons : public Journey {
  protected:
   void redeem(const std::string& code) {

@@ -55,7 +55,7 @@ TEST_F(Map, EveryAreaHasItsPicturesAndItsTextsFit) {
     player.tap("ClosePage");
     player.record().setBattleClearCount(area.stage, 999);
     hub.Func_BattlePopup(area.stage);
-    player.tap(fmt::format("Teammate{}", area.stage % kSlotCount));
+    player.tap(fmt::format("char{}", area.stage % kSlotCount + 1));
     while (player.expectTextsFit().shows("Harder")) player.tap("Harder");
     player.tap("ClosePage");
   }
@@ -81,30 +81,30 @@ TEST_F(Map, AStageNeedsAnOpenLevelAnOpenTeammateAndAether) {
 
   player.tap("Harder");
   EXPECT_TRUE(isRed("Func_BattlePopup/Level/Label"));
-  EXPECT_FALSE(player.tap("Teammate1").canTap("Start") || player.canTap("Skip") || player.shows("Harder"));
+  EXPECT_FALSE(player.tap("char2").canTap("Start") || player.canTap("Skip") || player.shows("Harder"));
   EXPECT_TRUE(player.tap("Easier").canTap("Start"));
 
-  player.tap("Teammate3").snapshot("area-teammate-locked");
+  player.tap("char4").snapshot("area-teammate-locked");
   EXPECT_TRUE(player.heard("episode-od-10"));
   EXPECT_FALSE(player.tap("Easier").canTap("Start"));
 
   player.record().Set_ethir(199);
-  EXPECT_FALSE(player.tap("Teammate2").canTap("Start"));
+  EXPECT_FALSE(player.tap("char3").canTap("Start"));
   EXPECT_TRUE(isRed("Start/Cost/Label"));
   player.record().Set_ethir(200);
-  EXPECT_TRUE(player.tap("Teammate1").canTap("Start"));
+  EXPECT_TRUE(player.tap("char2").canTap("Start"));
 }
 
 TEST_F(Map, AStartThatFailsLeavesThePageUsable) {
   openMap();
   auto& stats = player.record().tB_STAT_BATTLEC.TB_STAT_BATTLE;
   const auto kept = std::exchange(stats, {});
-  player.tap("Area1").tap("Teammate2").tap("Start").tap("AlertOk");
+  player.tap("Area1").tap("char3").tap("Start").tap("AlertOk");
   EXPECT_TRUE(server.requests("/user_map_play").empty()) << "nothing is paid for a battle that cannot be";
   stats = kept;
 
   server.fail("/user_map_play", Fault::onlyResult(102));
-  player.tap("Start").tap("AlertOk").tap("Harder").tap("Easier").tap("Teammate1").tap("Start");
+  player.tap("Start").tap("AlertOk").tap("Harder").tap("Easier").tap("char2").tap("Start");
   player.waitFor("Explain");
   EXPECT_EQ(server.player().battle, (server::Battle{.level = 1, .character = 1008}));
   EXPECT_EQ(player.record().Get_ethir(), server.player().aether);

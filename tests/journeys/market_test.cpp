@@ -54,6 +54,15 @@ class Market : public Journey {
   }
 };
 
+TEST_F(Market, ADrawnItemThatIsNoCardHasNoRarity) {
+  server.fail(kBuy, Fault::body(R"({"RESULT":0,"item":[{"itemtype":1,"itemid":3,"value":500}]})"));
+  enter(3000);
+  buy("Goods1");
+  watchTheDraw();
+  EXPECT_EQ(player.text("Cards/PreFab_CardReward"), "x500");
+  EXPECT_FALSE(player.shows("Cards/Rarity"));
+}
+
 TEST_F(Market, EveryTileSellsItsRowOfTheTable) {
   enter(10000, 300, 12);
   EXPECT_EQ(player.text("Jewels"), "12");

@@ -99,15 +99,15 @@ TEST_F(StoryJourney, UnmetNeedsAreRedAndOnlyForTheirStory) {
     account.cards[4022].count = 1;
   });
   player.tap(bar(10012)).waitFor("Func_Story").snapshot("story-page-unmet");
-  for (const char* need : {"Need1", "Need2", "Need3", "Card2/Mem", "Ther/Label"}) {
+  for (const char* need : {"Need1", "Need2", "Need3", "Mem2", "Ther/Label"}) {
     EXPECT_TRUE(isRed(std::string("Func_Story/") + need)) << need;
   }
-  EXPECT_FALSE(isRed("Func_Story/Card1/Mem"));
+  EXPECT_FALSE(isRed("Func_Story/Mem1"));
   EXPECT_FALSE(player.shows("Unlock"));
 
   player.tap("Func_Story/Close").tap(bar(10003)).waitFor("Func_Story");
   EXPECT_FALSE(isRed("Func_Story/Need3"));
-  EXPECT_FALSE(isRed("Func_Story/Card2/Mem"));
+  EXPECT_FALSE(isRed("Func_Story/Mem2"));
   EXPECT_TRUE(isRed("Func_Story/Ther/Label"));
   EXPECT_TRUE(player.canTap("Unlock")) << "a lack of ther is the server's to refuse";
 }

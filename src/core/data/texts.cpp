@@ -32,8 +32,11 @@ std::string countdownText(float secondsLeft) {
 COMPONENT(Caption) { field("text", &Caption::text, /*required=*/true); }
 
 void Caption::onCreate() {
-  const Ref<Text> own = object().get<Text>();
-  setUiText(own ? own : object().child("Label")->get<Text>(), text);
+  Ref<Text> label = object().get<Text>();
+  for (const auto& child : object().childList()) {
+    if (!label) label = child->get<Text>();
+  }
+  setUiText(label, text);
 }
 
 }  // namespace game

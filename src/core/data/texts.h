@@ -23,7 +23,7 @@ void setUiText(const Ref<Text>& label, int id);
 /// "02:01:05" for 7265.4 seconds. The hours are not capped; a time that has run out reads "00:00:00".
 std::string countdownText(float secondsLeft);
 
-/// Gives the `Text` beside it, or else that of the child "Label", a fixed interface text when first shown:
+/// Gives the `Text` beside it, or else the first among its children, a fixed interface text when first shown:
 /// `<Caption text="80005"/>`.
 class Caption : public Component {
  public:

@@ -151,8 +151,11 @@ void CharChangeSc::stepSlide() {
   x = requested ? end : moveTowards(x, end, kSlideSpeed * deltaTime());
   if (x != end) return;
   ResetPosition = ChangePos = Changechar = OnRight = OnLeft = false;
-  switch_ = {side, kSwitchWait};
+  side == kRight ? ChangeRight() : ChangeLeft();
 }
+
+void CharChangeSc::ChangeRight() { switch_ = {kRight, kSwitchWait}; }
+void CharChangeSc::ChangeLeft() { switch_ = {kLeft, kSwitchWait}; }
 
 void CharChangeSc::startSlide(int destination) {
   cutTalkShort();

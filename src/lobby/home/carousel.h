@@ -64,6 +64,9 @@ class CharChangeSc : public Component {
   void stepSnapBack();
   void stepSlide();
   void startSlide(int destination);
+  /// Make the neighbour on that side the current figure, after a short wait.
+  void ChangeRight();
+  void ChangeLeft();
   void stepSwitch();
   void switchTo(Side side);
 

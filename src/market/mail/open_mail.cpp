@@ -108,13 +108,18 @@ void ReadMail::GetMail() {
   mail->setListed(Mailidx, false);
   setActive(false);
   confirming_.push(Mailidx);
-  send(Message::CUserRewardMail{.mail_idx = Mailidx}, *this, "recvNotRewardMail");
+  if (confirming_.size() == 1) confirmNext();
+}
+
+void ReadMail::confirmNext() {
+  send(Message::CUserRewardMail{.mail_idx = confirming_.front()}, *this, "recvNotRewardMail");
 }
 
 void ReadMail::recvNotRewardMail(const Request::CReqUserRewardMail& data) {
   if (!alive()) return;
   const int idx = confirming_.front();
   confirming_.pop();
+  if (!confirming_.empty()) confirmNext();
   if (refused(data)) return mail->setListed(idx, true);
   mail->Deldata(idx);
 }

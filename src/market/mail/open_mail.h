@@ -36,8 +36,9 @@ class ReadMail : public Component {
 
  private:
   void showAttachments(const PreFab_Mail& row);
+  void confirmNext();
 
-  /// The mails whose confirmation is under way, oldest first.
+  /// The mails to confirm, oldest first. A reply does not name its mail, so only the first is under way.
   std::queue<int> confirming_;
 
   Ref<Mail> mail;

@@ -199,11 +199,11 @@ void Popup_Market::showDraw(Rewards cards) {
 
 void Popup_Market::fillSlot(Object& slot, const Request::Data::RewardInfo& drawn) {
   const auto* row = rowByIdx(userData->tB_CARD_LISTC.TB_CARD_LIST, drawn.itemid);
-  const int rarity = row ? row->rarity : 0;
   const auto face = instantiate<Popup_Reward_Fab>("PatchRes/PreFabs/PreFab_CardReward", slot);
   face->Set_PreFab(drawn.itemtype, drawn.itemid, drawn.value);
-  face->setStar(rarity);
-  showRarityGlow(*slot.get<Animator>(), rarity, randomInt(1, kGlowVariants + 1));
+  if (!row) return;
+  face->setStar(row->rarity);
+  showRarityGlow(*slot.get<Animator>(), row->rarity, randomInt(1, kGlowVariants + 1));
 }
 
 void Popup_Market::Opencard() {

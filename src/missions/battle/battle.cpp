@@ -73,8 +73,8 @@ void BattleMode::setBattleMode(int stagearea, int stagelevel, int charnum) {
 }
 
 void BattleMode::setUpMonster() {
-  const auto candidates = monstersOf(*userData, Stagearea);
-  const auto& drawn = **randomPick(candidates);
+  const auto List_Monster = monstersOf(*userData, Stagearea);
+  const BattleMonsterData& drawn = **randomPick(List_Monster);
   for (const Ref<Image>& picture : {MonsterImg, Monstereffect}) {
     picture->setSprite(fmt::format("PatchRes/Characters/{}", drawn.img));
     picture->setNativeSize();

@@ -101,6 +101,8 @@ class BattleMode : public Component {
   void withdrawHand();
   void heal(int amount);
   void atkEffect();
+  /// Rolls the monster's damage, shows it and takes it off the player.
+  void Damegenumber();
   void showNumber(int number, int kind, Object& place);
   void endTurns();
   void lose();

@@ -33,8 +33,8 @@ void Explain::setData(int area, int level) {
   });
   if (named) setUiText(TitleTxt, named->name_area);
 
-  const std::vector<int> tips = stageTips(*userData, area, level);
-  if (const int* tip = randomPick(tips)) {
+  const std::vector<int> List_info = stageTips(*userData, area, level);
+  if (const int* tip = randomPick(List_info)) {
     setUiText(ExplainTxt, *tip);
   } else {
     ExplainTxt->setText("");

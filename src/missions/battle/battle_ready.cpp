@@ -38,19 +38,8 @@ void BattleReady::onFrame() {
 }
 
 Routine BattleReady::present() {
-  while (Circle->color.a <= 1) {
-    fadeRings(deltaTime());
-    co_await nextFrame();
-  }
-  while (Ready->color.a <= 1) {
-    Ready->color.a += deltaTime();
-    co_await nextFrame();
-  }
-  while (Ready->color.a > 0) {
-    fadeRings(-deltaTime());
-    Ready->color.a -= deltaTime();
-    co_await nextFrame();
-  }
+  while (FuncOn()) co_await nextFrame();
+  while (FuncOff()) co_await nextFrame();
   while (BackGround->color.a > 0) {
     BackGround->color.a -= kBackdropFadeSpeed * deltaTime();
     co_await nextFrame();
@@ -58,6 +47,23 @@ Routine BattleReady::present() {
   setActive(false);
   Offthis();
   battleMode->BattleStart();
+}
+
+bool BattleReady::FuncOn() {
+  if (Ready->color.a > 1) return false;
+  if (Circle->color.a <= 1) {
+    fadeRings(deltaTime());
+  } else {
+    Ready->color.a += deltaTime();
+  }
+  return true;
+}
+
+bool BattleReady::FuncOff() {
+  if (Ready->color.a <= 0) return false;
+  fadeRings(-deltaTime());
+  Ready->color.a -= deltaTime();
+  return true;
 }
 
 void BattleReady::fadeRings(float step) const {

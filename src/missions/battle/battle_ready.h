@@ -21,6 +21,9 @@ class BattleReady : public Component {
   void onCreate() override { Offthis(); }
   void onFrame() override;
   Routine present();
+  /// One frame of the fade-in and of the fade-out; false once it is over.
+  bool FuncOn();
+  bool FuncOff();
   void fadeRings(float step) const;
 };
 

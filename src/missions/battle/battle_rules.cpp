@@ -36,7 +36,7 @@ const TB_MAPC::Array* mapRowOf(const Tables& tables, int area) {
   return firstMatch(tables.tB_MAPC.TB_MAP, [area](const auto& row) { return row.stage == area; });
 }
 
-std::vector<const TB_MONSTER_BATTLEC::Array*> monstersOf(const Tables& tables, int area) {
+std::vector<const BattleMonsterData*> monstersOf(const Tables& tables, int area) {
   return rowsOfGroup(tables.tB_MONSTER_BATTLEC.TB_MONSTER_BATTLE, &TB_MONSTER_BATTLEC::Array::area, area);
 }
 

@@ -22,10 +22,11 @@ using Dice = std::function<int(int sides)>;
 
 // What the tables hold for a stage.
 
+using BattleMonsterData = TB_MONSTER_BATTLEC::Array;
 using MonsterStats = TB_STAT_BATTLEC::Array;
 
 const TB_MAPC::Array* mapRowOf(const Tables& tables, int area);
-std::vector<const TB_MONSTER_BATTLEC::Array*> monstersOf(const Tables& tables, int area);
+std::vector<const BattleMonsterData*> monstersOf(const Tables& tables, int area);
 const MonsterStats* statsOf(const Tables& tables, int area, int level);
 /// Whether the stage has a monster and its stats. Ask before paying for it.
 bool canBeFought(const Tables& tables, int area, int level);

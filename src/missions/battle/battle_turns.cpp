@@ -83,8 +83,8 @@ void BattleMode::stepTextBar() {
   if (Timer3 < kTextBarOpens) return;
   const bool closing = Timer3 >= kTextBarCloses;
   if (!closing && !outputText) {
-    const std::vector<int> lines = monsterLines(*userData, monsterText);
-    const int* line = randomPick(lines);
+    const std::vector<int> List_Text = monsterLines(*userData, monsterText);
+    const int* line = randomPick(List_Text);
     if (!line) {
       Timer3 = 0;
       return;
@@ -142,6 +142,10 @@ void BattleMode::stepGauge() {
 void BattleMode::Dameged() {
   if (decided_) return;
   dameged.start();
+  Damegenumber();
+}
+
+void BattleMode::Damegenumber() {
   const int damage = monsterDamage(monster, roll);
   showNumber(damage, DamegeNumber::kWound, *UserTrans);
   monsterHp += monster.heal;

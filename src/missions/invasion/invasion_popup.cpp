@@ -75,7 +75,7 @@ void Popup_MonsterInvation::Set_MonsterInvations(int monsterNumber, int monsterN
   MonsterHp->setValue(MonsterHp->maxValue());
   GameOn = TimerCheck = true;
   Last = false;
-  comment(kOpening);
+  favcharbarOn(kOpening);
   button->setActive(true);
   starttime = userData->serverDate();
   sendInBackground(Message::CServerTime{}, *this, "recvTime");
@@ -116,21 +116,23 @@ void Popup_MonsterInvation::MonsterEffect() {
 void Popup_MonsterInvation::endFight(Moment moment) {
   Last = GameclearOn = true;
   button->setActive(false);
-  comment(moment);
+  favcharbarOn(moment);
 }
 
 /// Slides in a bar with a line for the moment, if the table has one.
-void Popup_MonsterInvation::comment(Moment moment) {
+void Popup_MonsterInvation::favcharbarOn(Moment moment) { comment(*favimg, moment); }
+void Popup_MonsterInvation::UnderBarON() { comment(*UnderBar, kHit); }
+
+void Popup_MonsterInvation::comment(CharMessgeBox& bar, Moment moment) {
   const int favourite = characterInSlot(userData->Get_Favorites_character_Number());
-  const auto lines = allMatches(userData->tB_MONSTER_RESPONDC.TB_MONSTER_RESPOND, [=](const resData& row) {
+  const auto List_res = allMatches(userData->tB_MONSTER_RESPONDC.TB_MONSTER_RESPOND, [=](const resData& row) {
     return row.kind == moment && (moment == kHit || row.character == favourite);
   });
-  if (lines.empty()) return;
+  if (List_res.empty()) return;
 
   // The closing lines are only spoken: their balloon keeps the opening words.
   const bool written = moment == kOpening || moment == kHit;
-  const resData& line = written ? **randomPick(lines) : *lines.front();
-  CharMessgeBox& bar = moment == kHit ? *UnderBar : *favimg;
+  const resData& line = written ? **randomPick(List_res) : *List_res.front();
   if (written) bar.SetBox(line.comment, line.ballon);
   logDebug("!!cha_cutin = {}", line.cha_cutin);
   bar.object().get<Image>()->setSprite(fmt::format("PatchRes/Artwork/{}", line.cha_cutin));
@@ -173,7 +175,7 @@ void Popup_MonsterInvation::stepBackground() {
 }
 
 void Popup_MonsterInvation::stepHit() {
-  if (favimg->away() && UnderBar->away()) comment(kHit);
+  if (favimg->away() && UnderBar->away()) UnderBarON();
   if (!std::exchange(effon, true)) {
     const int choice = randomInt(0, kHitSounds.size());
     std::array{Ef1, Ef2, Ef3}[choice]->setActive(true);

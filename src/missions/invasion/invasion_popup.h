@@ -63,7 +63,9 @@ class Popup_MonsterInvation : public Component {
   void stepClosingFade();
   void restPictures();
   void endFight(Moment moment);
-  void comment(Moment moment);
+  void favcharbarOn(Moment moment);
+  void UnderBarON();
+  void comment(CharMessgeBox& bar, Moment moment);
   void showEscape();
   void dressResult(bool beaten);
   void clearGameData();

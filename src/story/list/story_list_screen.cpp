@@ -42,6 +42,7 @@ void Canvas_Story::makeTabs() {
   for (int index = 0; index < kTabCount; ++index) {
     Tab& tab = tabs_[index];
     tab.header = instantiate<Story_Title>("PatchRes/PreFabs/PreFab_Story_Titlecategory", *MainContent);
+    tab.header->object().name = fmt::format("Cat{}", index + 1);
     tab.caption = uiText(kFirstTabText + index);
     if (tab.caption.empty()) continue;
     tab.header->Set_Title(tab.caption, fmt::format("category{}", kFirstTabPicture + index));

@@ -10,8 +10,8 @@ namespace {
 
 int volumeOf(int story) {
   constexpr int kStoriesInARange = 10000, kBattleRange = 5, kBattleVolume = 2;
-  const int range = story / kStoriesInARange;
-  return range == kBattleRange ? kBattleVolume : range;
+  const int StoryDataNum = story / kStoriesInARange;
+  return StoryDataNum == kBattleRange ? kBattleVolume : StoryDataNum;
 }
 
 }  // namespace

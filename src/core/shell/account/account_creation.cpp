@@ -108,9 +108,10 @@ void CreateScene::showStep(bool confirming) {
 }
 
 void CreateScene::OnBtn1() {
-  const std::string& name = nickInputField->text();
-  if (name.empty() || name == "guest" || name == "Guest") return setUiText(Enjitxt3, kNameMissing);
-  name_ = name;
+  const std::string& NickText = nickInputField->text();
+  if (NickText.empty() || NickText == "guest" || NickText == "Guest")
+    return setUiText(Enjitxt3, kNameMissing);
+  name_ = NickText;
   send(Message::CUserNameCheck{.name = name_}, *this, "recvNamedata");
 }
 
