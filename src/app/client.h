@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/scene/world.h"
@@ -28,18 +29,19 @@ class Client {
  public:
   /// The settings are those in the device's data folder. Throws when the resource tree or the window cannot
   /// be opened.
-  Client(const ClientOptions& options, platform::Device& device, platform::AudioOutput& audio);
+  Client(const ClientOptions& options, platform::Device& device, platform::AudioOutput& audio,
+         std::unique_ptr<platform::HttpClient> http = std::make_unique<platform::HttpClient>());
 
   engine::World& world() { return world_; }
   platform::Window& window() { return window_; }
   platform::Gpu& gpu() { return window_.gpu(); }
-  platform::HttpClient& http() { return http_; }
+  platform::HttpClient& http() { return *http_; }
   platform::Settings& settings() { return settings_; }
 
  private:
   platform::Window window_;
   platform::Fonts fonts_;
-  platform::HttpClient http_;
+  std::unique_ptr<platform::HttpClient> http_;
   platform::Settings settings_;
   engine::World world_;
 };

@@ -54,10 +54,12 @@ class Device {
   virtual SignInClient& signIn(SignInService service) = 0;
   Advertising& advertising() { return advertising_; }
 
+ protected:
+  bool quitRequested_ = false;
+
  private:
   std::filesystem::path dataFolder_;
   Advertising advertising_;
-  bool quitRequested_ = false;
 };
 
 }  // namespace platform

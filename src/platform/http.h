@@ -39,11 +39,11 @@ class HttpClient {
   using Completion = std::function<void(HttpResponse)>;
 
   HttpClient();
-  ~HttpClient();
+  virtual ~HttpClient();
 
-  void post(const HttpPost& request, Completion completion);
+  virtual void post(const HttpPost& request, Completion completion);
   /// Moves every exchange on, and runs the completions of those that have ended.
-  void poll();
+  virtual void poll();
   /// Moves every exchange on, sleeping up to `limit` for traffic. Runs no completion.
   void wait(std::chrono::milliseconds limit);
   /// Exchanges that have not ended yet.

@@ -28,9 +28,10 @@ Player::~Player() { server_.release(); }
 
 Player& Player::launch(const std::string& firstScene) {
   close();
+  device_.forgetQuit();
   device_.clock = server_.now();
   const app::ClientOptions options{screen, RESOURCE_DIR, server_.url(), seed, firstScene, true};
-  client_ = std::make_unique<app::Client>(options, device_, audio_);
+  client_ = std::make_unique<app::Client>(options, device_, audio_, connect());
   return *this;
 }
 

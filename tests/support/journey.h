@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/game.h"
+#include "platform/http.h"
 #include "support/driver.h"
 #include "support/log_watch.h"
 #include "support/recording_audio.h"
@@ -32,6 +33,7 @@ class Player : public Driver {
   /// 720x1280 unless TALVORINE_SCREEN=WxH says otherwise. These take effect at the next launch.
   glm::ivec2 screen;
   std::uint32_t seed = 1;
+  std::function<std::unique_ptr<platform::HttpClient>()> connect = [] { return std::make_unique<platform::HttpClient>(); };
 
   /// Starts the game, closing it first if it runs. The device and its data folder stay the same.
   Player& launch(const std::string& firstScene = "0_Openning");

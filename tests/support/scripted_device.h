@@ -78,6 +78,8 @@ class ScriptedDevice : public platform::Device {
   std::vector<std::string> openedUrls;
   bool screenSleeps = true;
 
+  void forgetQuit() { quitRequested_ = false; }
+
   platform::PlatformKind kind() const override { return platformKind; }
   std::string operatingSystem() const override { return "Test OS 1.0"; }
   std::string model() const override { return "Test Model"; }
