@@ -112,7 +112,8 @@ void MainCanvasSc::Set_MainCanvas(bool value, int Type) {
     if (rule != '-') (this->*group)->setActive(rule == '1' || rule == (value ? 'v' : '!'));
   }
   if (!talkbut->active()) charChange->endTalk();
-  if (mode == kModeLobby) {
+  // The end of an invasion gives the lobby back too.
+  if (mode == kModeLobby || (mode == kModeInvasion && value)) {
     RightButtons->setActive(isSlotOpen(userData->Get_Current_Char(), userData->Get_UserLevel()));
   }
   if (mode == kModeLobby || mode == kModeInvasion) StandingSpines->position = Vec2{0};

@@ -31,6 +31,15 @@ class Invasion : public Journey {
   }
 };
 
+TEST_F(Invasion, LeavesALockedCharacterWithoutItsButtons) {
+  const Vec2 middle = screenSize() / 2.f;
+  player.drag(middle, middle + Vec2{300, 0}).wait(1);
+  ASSERT_FALSE(player.shows("RightButtons"));
+  invade(3s);
+  player.tap("InvasionResult/Ok").waitFor("LeftButtons");
+  EXPECT_FALSE(player.shows("RightButtons"));
+}
+
 TEST_F(Invasion, IsBeatenTapByTapAndPaidOnce) {
   invade(125s);
   player.wait(0.3f).snapshot("invasion");

@@ -57,7 +57,7 @@ void RandomPlayer::play(int count) {
     (this->*chooseInput())();
     hesitate();
     sawAlert_ |= player_.shows("Fab_NoticeAlt");
-    if (chance(0.03f)) {
+    if (chance(0.01f)) {
       world().draw();
       listControls(world().top());
     }
@@ -76,9 +76,10 @@ void RandomPlayer::goHome() {
 
 RandomPlayer::Input RandomPlayer::chooseInput() {
   static constexpr std::pair<Input, float> kShares[] = {
-      {&RandomPlayer::tapControl, 0.66f}, {&RandomPlayer::tapAgain, 0.12f}, {&RandomPlayer::tapAnywhere, 0.08f},
-      {&RandomPlayer::drag, 0.08f},       {&RandomPlayer::wheel, 0.03f},    {&RandomPlayer::type, 0.01f},
-      {&RandomPlayer::pressBack, 0.015f}, {&RandomPlayer::putAside, 0.005f}};
+      {&RandomPlayer::tapControl, 0.66f},  {&RandomPlayer::tapAgain, 0.12f},
+      {&RandomPlayer::tapAnywhere, 0.08f}, {&RandomPlayer::drag, 0.08f},
+      {&RandomPlayer::wheel, 0.03f},       {&RandomPlayer::type, 0.01f},
+      {&RandomPlayer::pressBack, 0.015f},  {&RandomPlayer::putAside, 0.005f}};
   if (world().events().focus() && chance(0.6f)) return &RandomPlayer::type;
   float lot = between(0, 1);
   for (const auto& [input, share] : kShares) {
@@ -96,7 +97,7 @@ void RandomPlayer::hesitate() {
 void RandomPlayer::tapControl() {
   const std::optional<Vec2> point = chooseControl();
   tap(point ? *point : anywhere());
-  if (!point) player_.wait(between(0, 0.5f));
+  if (!point) player_.wait(between(0, 1));
 }
 
 // The less a control has been used, the likelier it is: that leads into the corners of the game.
@@ -125,10 +126,7 @@ void RandomPlayer::tap(Vec2 point) {
   if (control && answersTaps(*control)) ++taps_[kindOf(control->object())];
   note(fmt::format("tap {:.0f},{:.0f} {}", point.x, point.y, control ? control->object().path() : ""));
 
-  // A quick finger is down and up again within one frame.
-  world().input().push(platform::PointerDown{point});
-  if (chance(0.5f)) player_.frames(1);
-  player_.send(platform::PointerUp{point});
+  player_.tapAt(point);
 }
 
 void RandomPlayer::drag() {
@@ -144,8 +142,9 @@ void RandomPlayer::wheel() {
 
 void RandomPlayer::type() {
   using platform::Key;
-  static constexpr const char* kTexts[] = {"a",     "ミオ",      "栞守",     " ",       "😀",
-                                           "guest", "TALVORINE", "<b>{}%s&", "\xff\n\t", "WWWWWWWWWWWWWWWWWWWWWWWW"};
+  static constexpr const char* kTexts[] = {
+      "a",     "ミオ",      "栞守",     " ",        "😀",
+      "guest", "TALVORINE", "<b>{}%s&", "\xff\n\t", "WWWWWWWWWWWWWWWWWWWWWWWW"};
   static constexpr Key kKeys[] = {Key::kEnter, Key::kBackspace, Key::kDelete, Key::kLeft,
                                   Key::kRight, Key::kHome,      Key::kEnd};
   const char* text = kTexts[random_() % std::size(kTexts)];

@@ -19,10 +19,10 @@ constexpr float kCalm = 4;
 /// The controls that lead out or on, the first choice first. Where there is none, the screen itself is
 /// tapped.
 constexpr std::string_view kExits[] = {
-    "AlertOk", "AlertRelogin", "AlertBack",  "NoticeCancel", "NoticeOk",     "Tutorial",
-    "Cancel",  "Ok",           "Close",      "CloseLink",    "CloseEpisode", "ClosePage",
-    "Meet",    "Quit",         "Exit",       "GuestOk",      "GuestButton",  "ConfirmName",
-    "TalkOn",  "Strike",       "BackButton", "HomeButton"};
+    "AlertOk", "AlertRelogin", "AlertBack", "NoticeCancel", "NoticeOk",     "Tutorial",
+    "Cancel",  "Ok",           "Close",     "CloseLink",    "CloseEpisode", "ClosePage",
+    "Meet",    "Quit",         "Exit",      "GuestOk",      "GuestButton",  "ConfirmName",
+    "TalkOn",  "Strike",       "ShowPanel", "BackButton",   "HomeButton"};
 constexpr std::string_view kLobbyControls[] = {"OptionButton", "MissionButton", "HomeButton",
                                                "UserInfoButton"};
 constexpr std::string_view kLobbyCanvases[] = {"MainCanvas", "PopupCanvas", "TouchEffectCanvas"};
