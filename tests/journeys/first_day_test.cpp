@@ -141,7 +141,7 @@ class FirstDay : public Journey {
   }
 
   void finishTheFirstAreaAndOpenTheNext() {
-    go(player, "BattleTab", "Area1").tap("Area1").tap("Teammate1").tap("Start");
+    go(player, "BattleTab", "Area1").tap("Area1").tap("char2").tap("Start");
     test::readToTheEnd(player);
     fight();
     player.tap("Area2").tap("Unlock").tap("Func_BattlePopup/Start");
@@ -153,7 +153,7 @@ class FirstDay : public Journey {
     player.waitFor("Episodes/0/Done").tap("Episodes/0/Open").tap("EpsodeReward/Ok");
     acceptLevelUps();
     EXPECT_EQ(level(), "Lv.3");
-    player.tap("Episodes/1/Open").tap("Teammate2").tap("Start").tap("CloseEpisode");
+    player.tap("Episodes/1/Open").tap("char3").tap("Start").tap("CloseEpisode");
   }
 
   void skipToLevelFourAndMeetShizuku() {

@@ -58,7 +58,7 @@ TEST_F(Market, ADrawnItemThatIsNoCardHasNoRarity) {
   server.fail(kBuy, Fault::body(R"({"RESULT":0,"item":[{"itemtype":1,"itemid":3,"value":500}]})"));
   enter(3000);
   buy("Goods1");
-  watchTheDraw();
+  watchTheDraw(player);
   EXPECT_EQ(player.text("Cards/PreFab_CardReward"), "x500");
   EXPECT_FALSE(player.shows("Cards/Rarity"));
 }
