@@ -33,6 +33,17 @@ class Episodes : public Journey {
   }
 };
 
+TEST_F(Episodes, ALateStartPageOpensNeitherOverAnotherPageNorOnTheWayOut) {
+  openList();
+  for (const char* meanwhile : {"UserInfoButton", "BackButton"}) {
+    server.fail("/user/usercharacter", Fault::hold());
+    player.tap("Episodes/0/Open").frames(3).tap(meanwhile);
+    server.release();
+    EXPECT_FALSE(player.settle().shows("Func_MissionPopup")) << meanwhile;
+    if (player.shows("ClosePage")) player.tap("ClosePage");
+  }
+}
+
 TEST_F(Episodes, AreStartedWatchedAndCollected) {
   player.frameTime = 0.1f;
   openList();

@@ -2,7 +2,9 @@
 
 #include "core/data/texts.h"
 #include "core/net/send.h"
+#include "core/shell/loading_curtain.h"
 #include "core/shell/popup_hub.h"
+#include "core/shell/popups/large_popup.h"
 #include "core/shell/sound_manager.h"
 #include "missions/episodes/episode_reward.h"
 #include "missions/episodes/episode_rules.h"
@@ -140,8 +142,11 @@ void PreFab_MissionButton::Clicked() {
 }
 
 void PreFab_MissionButton::recvChar(const Request::CReqUserCharacter&) {
-  // Nothing covers the screen meanwhile, so the player may have left the list.
-  if (shown()) popupManager->Func_Mission(Cardidx);
+  // Nothing covers the screen meanwhile, so the player may have left the list, be on the way out of it, or
+  // have opened something else.
+  if (!shown() || Found<LodingCanvasSc>("SceneLodingCanvas")->WantState) return;
+  if (popupManager->blackboard->active() || popupManager->popup_L->BlackBoard->active()) return;
+  popupManager->Func_Mission(Cardidx);
 }
 
 void PreFab_MissionButton::recvEpisodeComplete(const Request::CReqUserPossessEpisodeComplete& data) {

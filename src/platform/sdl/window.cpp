@@ -161,4 +161,6 @@ void Window::waitForEvent(std::chrono::milliseconds limit) {
 // Once the graphics driver is unloaded, all that its globals held looks leaked. Keeping libraries loaded lets
 // the leak check run without a list of exceptions.
 extern "C" int dlclose(void*) noexcept { return 0; }
+// The leak check guesses where a loaded library keeps its thread-local data, and a wrong guess crashes it.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
