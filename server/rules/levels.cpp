@@ -34,7 +34,7 @@ Items giveLevelReward(Turn& turn, Curve curve, int target, int level) {
   const auto* row = firstMatch(turn.book.levelUps, [&](auto& row) {
     return row.kind == curve && row.target == target && row.level == level;
   });
-  const Items items = row ? rollReward(turn, row->reward_id) : Items{};
+  Items items = row ? rollReward(turn, row->reward_id) : Items{};
   give(turn, items);
   return items;
 }

@@ -16,6 +16,11 @@ using platform::logWarning;
 using platform::Rect;
 using platform::Vec2;
 
+/// From channels of 0 to 255.
+constexpr Color rgb(float red, float green, float blue, float alpha = 255) {
+  return {red / 255, green / 255, blue / 255, alpha / 255};
+}
+
 /// Steps `value` towards `target` without ever passing it, however long the frame was.
 inline float moveTowards(float value, float target, float step) {
   if (value < target) return value + step < target ? value + step : target;

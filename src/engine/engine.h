@@ -9,6 +9,7 @@
 #include "engine/render/world_graphics.h"
 #include "engine/scene/component_type.h"
 #include "engine/shortcuts.h"
+#include "engine/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

@@ -2,6 +2,7 @@
 
 #include "lobby/lobby_screen.h"
 
+#include "core/data/short_numbers.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/shell/account/account_creation.h"
@@ -10,7 +11,6 @@
 #include "core/shell/popup_hub.h"
 #include "core/shell/scene_data.h"
 #include "core/shell/sound_manager.h"
-#include "lobby/aether_text.h"
 #include "lobby/amity_gauge.h"
 #include "lobby/home/carousel.h"
 
@@ -99,7 +99,7 @@ void MainCanvasSc::greetPlayer() {
     popupManager->PopupOn = true;
     sound->BgChange("nosound");
   } else {
-    sound->BgChange("bgm_main");
+    sound->BgChange(kLobbyMusic);
     popupManager->PopupOn = false;
     sound->withoutEffects([this] { Button_Notice(); });
   }

@@ -3,6 +3,7 @@
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/net/send.h"
+#include "core/shell/account/identity.h"
 #include "core/shell/loading_curtain.h"
 #include "core/shell/popup_hub.h"
 #include "core/shell/scene_data.h"
@@ -15,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kMenuSound = "sfx_btn_menu";
 constexpr int kOfficeBackground = 1125, kEpisodesBackground = 1183, kBattleMapBackground = 1184;
 
 }  // namespace
@@ -54,7 +54,7 @@ void MainCanvasSc::Button_Album() {
 }
 
 void MainCanvasSc::Button_Costume() {
-  leaveLobby("sfx_btn_normal");
+  leaveLobby(kButtonSound);
   sceneData->Load_Scene_Costume();
 }
 
@@ -110,7 +110,7 @@ void MainCanvasSc::recvCardData(const Request::CReqUserCard& data) {
 }
 
 void MainCanvasSc::RequesttoserverUserData() {
-  send(Message::CDeviceLogin{.device_uuid = settings().getString("device_uuid")}, *this, "UserDataSuccess");
+  send(Message::CDeviceLogin{.device_uuid = settings().getString(kIdentityKey)}, *this, "UserDataSuccess");
 }
 
 void MainCanvasSc::UserDataSuccess(const Request::CReqDeviceLogin& devicelogin) {

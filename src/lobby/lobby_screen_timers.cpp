@@ -1,8 +1,10 @@
 // What the lobby does as time passes: its frame step, its poll, day and night, and invasions.
 
+#include "core/data/picture_paths.h"
 #include "core/data/user_data.h"
 #include "core/net/send.h"
 #include "core/shell/popup_hub.h"
+#include "core/shell/rewards/turning_rays.h"
 #include "core/shell/sound_manager.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/weekday_star.h"
@@ -13,11 +15,9 @@ namespace {
 constexpr float kPollInterval = 100;
 /// The wait for the first aether step after the aether has been full.
 constexpr float kFirstAetherStep = 11;
-constexpr float kHaloTurnRate = -100, kHintRiseRate = 20;
+constexpr float kHaloTurnRate = 100, kHintRiseRate = 20;
 
 constexpr int kDawn = 6, kDusk = 18;
-constexpr std::string_view kDayPicture = "PatchRes/BackGrounds/1039",
-                           kNightPicture = "PatchRes/BackGrounds/1012";
 
 constexpr int kNoInvasion = 0, kInvasionRunning = 1;
 constexpr int kFirstInvadedLevel = 2;
@@ -31,7 +31,7 @@ void MainCanvasSc::onFrame() {
   stepPoll();
   stepAether();
   stepBackgroundFade();
-  RotateSprite1->rotation = std::fmod(RotateSprite1->rotation + kHaloTurnRate * deltaTime(), 360.f);
+  turn(*RotateSprite1, kHaloTurnRate);
   stepStarHint();
 }
 
@@ -107,11 +107,11 @@ void MainCanvasSc::BgChangeCheck() {
 
   logDebug("LobbyBackGroundChange!");
   if (userData->get_iBackGround() == 0) {
-    GroundEff->setSprite(hour == kDawn ? kNightPicture : kDayPicture);
+    GroundEff->setSprite(backgroundPath(hour == kDawn ? kNightBackground : kDayBackground));
     GroundEff->color = kWhite;
   }
   GroundEff->setActive(true);
-  BackGround->setSprite(hour == kDawn ? kDayPicture : kNightPicture);
+  BackGround->setSprite(backgroundPath(hour == kDawn ? kDayBackground : kNightBackground));
   EffChange = true;
   sound->SFXChange("sfx_templebell");
 }

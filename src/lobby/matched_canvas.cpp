@@ -5,7 +5,7 @@
 namespace game {
 
 Ref<SceneData> matchToScreen(const Object& canvas) {
-  const auto sceneData = findComponent<SceneData>("SceneData");
+  auto sceneData = findComponent<SceneData>("SceneData");
   if (sceneData) {
     sceneData->matchCanvas(canvas);
   } else {

@@ -14,8 +14,6 @@ struct Star {
   Color sparks;
 };
 
-constexpr Color rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f}; }
-
 /// By weekday code.
 constexpr std::array<Star, 7> kStars{{
     {2, 3, rgb(142, 247, 250)},

@@ -94,7 +94,7 @@ void Canvas_Mission::showPage(int page) {
 
 void Canvas_Mission::turnToPage(int page) {
   if (page == nowEpisode) return;
-  sound->SFXChange("sfx_btn_menu");
+  sound->SFXChange(kMenuSound);
   showPage(page);
 }
 

@@ -1,3 +1,4 @@
+#include "core/data/characters.h"
 #include "core/data/tables/date_time.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
@@ -8,8 +9,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kLibrarianName = 10001;
 
 std::vector<PDND_Talk> officeLines(const Tables& tables) {
   std::vector<PDND_Talk> lines;
@@ -49,7 +48,7 @@ void Canvas_Mission::PDND() {
       allMatches(List_PDND_Talk, [hour](auto& line) { return line.Time <= hour && hour <= line.EndTime; });
   if (fitting.empty()) return;
   const PDND_Talk& line = **randomPick(fitting);
-  showDialog(*Dialog, kOfficeBox, uiText(line.Comment), uiText(kLibrarianName));
+  showDialog(*Dialog, kOfficeBox, uiText(line.Comment), uiText(nameTextId(kHeadLibrarian)));
   playFace(*PDRDobj, *PDRDbase, std::to_string(line.Face));
   sound->CharChange(line.voice);
 }

@@ -8,8 +8,8 @@
 namespace game {
 namespace {
 
-constexpr Color kUnavailableTint{100 / 255.f, 100 / 255.f, 100 / 255.f, 1};
-constexpr int kHeadLibrarian = 1001, kNobodyIsFreeText = 90014;
+constexpr Color kUnavailableTint = rgb(100, 100, 100);
+constexpr int kNobodyIsFreeText = 90014;
 constexpr int kAcceptVoice = 9, kDeclineVoice = 10;
 
 constexpr int answerText(int id, bool accepts) { return (accepts ? 12300 : 12310) + id - 1003; }
@@ -53,7 +53,7 @@ void TeammatePicker::fill(const std::function<bool(int)>& busy) {
 
 void TeammatePicker::pick(int slot) {
   if (slot != stageChar) {
-    sound->SFXChange("sfx_btn_normal");
+    sound->SFXChange(kButtonSound);
     imgcheck(slot);
     showBalloon(character(), answerText(character(), ready()), ready());
     sound->CharChange(episodeVoice(character(), ready() ? kAcceptVoice : kDeclineVoice));

@@ -49,7 +49,7 @@ void ThanksPanel::fill(int character, Occasion occasion, std::span<const Request
 }
 
 void ThanksPanel::reveal() {
-  sound->SFXChange("sfx_levelup1");
+  sound->SFXChange(kFanfare);
   if (!soundsave.empty()) sound->CharChange(soundsave);
   setActive(true);
   particle->restart();

@@ -17,8 +17,6 @@ class Spine_Face : public Component {};
 COMPONENT(Spine_Body) {}
 COMPONENT(Spine_Face) {}
 
-std::string actorPath(int actor) { return fmt::format("PatchRes/Characters/{}", actor); }
-
 void setFigureOrder(const Object& figure, int order) {
   figure.get<WorldGraphic>()->sortingOrder = order;
   if (const auto face = figure.child("Face")) face->get<WorldGraphic>()->sortingOrder = order + 1;

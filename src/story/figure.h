@@ -6,9 +6,6 @@
 
 namespace game {
 
-/// The path of an actor's template, or of its picture if it has no skeleton.
-std::string actorPath(int actor);
-
 /// The body's sorting order; the face is drawn just above it.
 inline constexpr int kFigureOrder = 2;
 void setFigureOrder(const Object& figure, int order);

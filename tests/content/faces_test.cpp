@@ -1,4 +1,5 @@
 #include "content/content_test.h"
+#include "core/data/picture_paths.h"
 #include "lobby/home/face.h"
 #include "story/figure.h"
 #include "story/player/script.h"

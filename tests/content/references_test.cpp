@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "content/content_test.h"
+#include "core/data/picture_paths.h"
 #include "story/figure.h"
 #include "story/player/script.h"
 

@@ -1,8 +1,8 @@
 #include "missions/battle/battle.h"
 
 #include "core/data/level_up_queue.h"
-#include "core/data/user_data.h"
 #include "core/data/texts.h"
+#include "core/data/user_data.h"
 #include "lobby/amity_gauge.h"
 #include "missions/battle/battle_introduction.h"
 #include "missions/battle/hand_card.h"
@@ -41,7 +41,7 @@ class Battle : public Journey {
     player.waitFor("Card1/0").waitUntil([this] { return firstCard().CardOn && battle().UserTurn; }, "a hand");
   }
   /// Plays the first card as one of `kind` and `percent`, up to the moment it lands.
-  void play(CardKind kind, int percent) {
+  void play(BattleCardType kind, int percent) {
     awaitHand();
     firstCard().Type = kind;
     firstCard().Value = percent;

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/data/short_numbers.h"
 #include "core/data/tables/tables.h"
-#include "lobby/aether_text.h"
 #include "lobby/home/face.h"
 #include "lobby/home/talk_lines.h"
 #include "lobby/weekday_star.h"

@@ -11,22 +11,23 @@ namespace game {
 struct HomeCharacter {
   int id;
   std::string_view voiceCode;
+  int weekday;  ///< The code of their own day, on which their face is lit and their power counts double.
 };
 
 inline constexpr int kSlotCount = 10;
 
 /// The home characters by slot: the order of the carousel, the costume list and the teammate pickers.
 inline constexpr std::array<HomeCharacter, kSlotCount> kHomeCharacters{{
-    {1007, "ni"},
-    {1008, "jid"},
-    {1012, "ajr"},
-    {1009, "od"},
-    {1013, "kisr"},
-    {1010, "rg"},
-    {1011, "rd"},
-    {1005, "bn"},
-    {1006, "ro"},
-    {1004, "aur"},
+    {1007, "ni", 5},
+    {1008, "jid", 4},
+    {1012, "ajr", 0},
+    {1009, "od", 3},
+    {1013, "kisr", 6},
+    {1010, "rg", 1},
+    {1011, "rd", 2},
+    {1005, "bn", 1},
+    {1006, "ro", 0},
+    {1004, "aur", 6},
 }};
 
 /// The character id in `slot`, or 0 if there is no such slot.
@@ -60,9 +61,12 @@ constexpr SlotLock slotLock(int slot, int userLevel) {
 /// The first of the three pictures that announce the opening of `slot`.
 constexpr int unlockNumber(int slot) { return 1901 + 3 * (slot - kFirstLockedSlot); }
 
+/// The two characters who have no slot.
+inline constexpr int kHeadLibrarian = 1001, kGuide = 1002;
+
 // What follows from a character id.
 
-/// The character's number in the talk tables, which is also that of its model in "PatchRes/Characters/".
+/// The character's number in the talk tables, which is also that of its figure on a stage.
 constexpr int speakerId(int id) { return id + 2000; }
 
 /// The interface text that holds the character's name.

@@ -10,6 +10,7 @@ inline constexpr int kTextCancel = 80006;
 inline constexpr int kTextNotice = 80007;
 inline constexpr int kTextNoEvent = 80004;
 inline constexpr int kTextReceived = 80120;
+inline constexpr int kTextRewardRefused = 900000032;
 
 /// The interface text `id`, or null: for a caller that has a use for its absence.
 const std::string* findUiText(int id);

@@ -49,6 +49,7 @@ void logProgress(std::size_t position) {
 template <class Row>
 std::vector<int> idsOf(const std::vector<Row>& rows) {
   std::vector<int> ids;
+  ids.reserve(rows.size());
   for (const Row& row : rows) ids.push_back(row.idx);
   return ids;
 }

@@ -6,10 +6,6 @@ namespace {
 constexpr float kSparkLife = 5;
 constexpr float kSparkInterval = 0.1f;
 
-void moveToScreenPoint(Object& object, Vec2 point) {
-  if (const auto fromScreen = toScreen(*object.parent()).inverse()) object.position = (*fromScreen)(point);
-}
-
 }  // namespace
 
 COMPONENT(Test) { FIELD(iType); }
@@ -25,9 +21,9 @@ void Test::onFrame() {
   if (iType == kSpark && fTimer >= kSparkLife) return object().destroy();
   if (iType != kTrail || fTimer < kSparkInterval) return;
   fTimer = 0;
-  moveToScreenPoint(*instantiate("delfolder/Particle", *CanvasTrans), input().pointer);
+  placeAtScreenPoint(*instantiate("delfolder/Particle", *CanvasTrans), input().pointer);
 }
 
-void Test::onDrag(Vec2 point, Vec2) { moveToScreenPoint(object(), point); }
+void Test::onDrag(Vec2 point, Vec2) { placeAtScreenPoint(object(), point); }
 
 }  // namespace game

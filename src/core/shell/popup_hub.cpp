@@ -30,7 +30,6 @@ namespace {
 
 constexpr const char* kObjectName = "PopupCanvas";
 constexpr int kSortingOrder = 4;
-constexpr std::string_view kMenuSound = "sfx_btn_menu", kButtonSound = "sfx_btn_normal";
 
 }  // namespace
 

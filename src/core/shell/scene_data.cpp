@@ -1,5 +1,6 @@
 #include "core/shell/scene_data.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/user_data.h"
 #include "core/shell/aspect_ratio.h"
 #include "core/shell/loading_curtain.h"
@@ -21,7 +22,6 @@ namespace game {
 namespace {
 
 constexpr int kFirstDayHour = 7, kLastDayHour = 17;
-constexpr int kDayBackground = 1039, kNightBackground = 1012;
 constexpr int kPictureBackgrounds = 0, kVideoBackgrounds = 1;
 
 void loadInBackground(const char* scene) {
@@ -81,9 +81,7 @@ void SceneData::matchCanvas(const Object& canvasObject) const {
 
 // Backgrounds
 
-void SceneData::setBackground(int id) const {
-  BackGround->setSprite(fmt::format("PatchRes/BackGrounds/{}", id));
-}
+void SceneData::setBackground(int id) const { BackGround->setSprite(backgroundPath(id)); }
 
 void SceneData::setLobbyBackground() {
   const int hour = userData->Get_Time();

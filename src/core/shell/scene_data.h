@@ -40,20 +40,20 @@ class SceneData : public Component {
   enum StoryEntry { kFromStoryList = 1, kFirstStory, kBeforeBattle };
 
   // The registry. Each enters itself when it is created.
-  void Set_PopupManager(Ref<PopupManager> sc) { popupManager = sc; }
-  void Set_LodingCanvasSc(Ref<LodingCanvasSc> sc) { lodingCanvas = sc; }
-  void Set_UserData(Ref<UserData> sc) { userData = sc; }
-  void Set_MainCanvasSc(Ref<MainCanvasSc> sc) { mainCanvas = sc; }
-  void Set_Canvas_Album(Ref<Canvas_Album> sc) { canvas_Album = sc; }
-  void Set_Canvas_Card(Ref<Canvas_Card> sc) { canvas_Card = sc; }
-  void Set_Canvas_Costume(Ref<Canvas_Costume> sc) { canvas_Costume = sc; }
-  void Set_Canvas_Market(Ref<Canvas_Market> sc) { canvas_Market = sc; }
-  void Set_Canvas_Mission(Ref<Canvas_Mission> sc) { canvas_Mission = sc; }
-  void Set_Canvas_Story(Ref<Canvas_Story> sc) { canvas_Story = sc; }
-  void Set_Canvas_Hide(Ref<Canvas_Hide> sc) { canvas_Hide = sc; }
-  void Set_CharChangeSc(Ref<CharChangeSc> sc) { charChangeSc = sc; }
-  void Set_MainCanvas_Story(Ref<Story> sc) { mainCanvas_Story = sc; }
-  void Set_Network(Ref<NetWorkSc> sc) { netWork = sc; }
+  void Set_PopupManager(const Ref<PopupManager>& sc) { popupManager = sc; }
+  void Set_LodingCanvasSc(const Ref<LodingCanvasSc>& sc) { lodingCanvas = sc; }
+  void Set_UserData(const Ref<UserData>& sc) { userData = sc; }
+  void Set_MainCanvasSc(const Ref<MainCanvasSc>& sc) { mainCanvas = sc; }
+  void Set_Canvas_Album(const Ref<Canvas_Album>& sc) { canvas_Album = sc; }
+  void Set_Canvas_Card(const Ref<Canvas_Card>& sc) { canvas_Card = sc; }
+  void Set_Canvas_Costume(const Ref<Canvas_Costume>& sc) { canvas_Costume = sc; }
+  void Set_Canvas_Market(const Ref<Canvas_Market>& sc) { canvas_Market = sc; }
+  void Set_Canvas_Mission(const Ref<Canvas_Mission>& sc) { canvas_Mission = sc; }
+  void Set_Canvas_Story(const Ref<Canvas_Story>& sc) { canvas_Story = sc; }
+  void Set_Canvas_Hide(const Ref<Canvas_Hide>& sc) { canvas_Hide = sc; }
+  void Set_CharChangeSc(const Ref<CharChangeSc>& sc) { charChangeSc = sc; }
+  void Set_MainCanvas_Story(const Ref<Story>& sc) { mainCanvas_Story = sc; }
+  void Set_Network(const Ref<NetWorkSc>& sc) { netWork = sc; }
 
   Ref<PopupManager> Get_PopupManager() const { return popupManager; }
   Ref<LodingCanvasSc> Get_LodingCanvasSc() const { return lodingCanvas; }
@@ -116,7 +116,7 @@ class SceneData : public Component {
 
   /// Gives the canvas on `canvasObject` the match for this screen's shape.
   void matchCanvas(const Object& canvasObject) const;
-  /// Shows "PatchRes/BackGrounds/" + id behind the lobby and the screens.
+  /// Shows that background behind the lobby and the screens.
   void setBackground(int id) const;
   /// The lobby's background for the hour of the player's clock.
   void setLobbyBackground();

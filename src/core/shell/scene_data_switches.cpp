@@ -50,7 +50,7 @@ const SceneData::Screen SceneData::Screen::kCard{
     .scene = kCardScene, .music = "bgm_card", .keep = kKeepCard, .mode = kModeMenuScreen,
     .background = 1003, .lowersCurtain = true, .tutorial = kCardTutorial};
 const SceneData::Screen SceneData::Screen::kMarket{
-    .scene = kMarketScene, .music = "bgm_market", .keep = kKeepMarket, .mode = kModeMenuScreen,
+    .scene = kMarketScene, .music = kMarketMusic, .keep = kKeepMarket, .mode = kModeMenuScreen,
     .background = 1003, .lowersCurtain = true, .tutorial = kMarketTutorial};
 // clang-format on
 
@@ -204,7 +204,7 @@ void SceneData::Load_Scene_Lobby_Once() {
 
 void SceneData::enterLobby() {
   logDebug("Trig_lobby");
-  sound->BgChange("bgm_main");
+  sound->BgChange(kLobbyMusic);
   AllCanvasOff(kKeepNone);
   popupManager->PopupOFF();
   mainCanvas->refreshamity();

@@ -9,6 +9,14 @@ inline constexpr const char* kMusicVolumeKey = "BGMvolume";
 inline constexpr const char* kEffectVolumeKey = "SFXvolume";
 inline constexpr const char* kVoiceVolumeKey = "Voicevolume";
 
+// The sounds that more than one screen plays.
+inline constexpr const char* kButtonSound = "sfx_btn_normal";
+inline constexpr const char* kMenuSound = "sfx_btn_menu";
+inline constexpr const char* kFanfare = "sfx_levelup1";
+inline constexpr const char* kArtworkSound = "sfx_illust";
+inline constexpr const char* kLobbyMusic = "bgm_main";
+inline constexpr const char* kMarketMusic = "bgm_market";
+
 /// Plays all that the player hears, on three channels: music, effects and voices. An empty name is silence.
 class SoundManager : public Component {
  public:

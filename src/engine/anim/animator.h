@@ -18,7 +18,6 @@ class Animator : public Component {
 
   /// Loads the controller at `path` and starts it over; an empty path leaves none.
   void setController(const std::string& path);
-  bool hasController() const { return controller_ != nullptr; }
   /// Time played over the animation's length; it goes on rising past 1.
   float normalizedTime() const;
 

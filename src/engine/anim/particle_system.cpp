@@ -20,7 +20,6 @@ COMPONENT(ParticleSystem) {
   FIELD(direction);
   FIELD(diameter);
   FIELD(spin);
-  FIELD(gravity);
 }
 
 void ParticleSystem::play() {
@@ -47,7 +46,6 @@ void ParticleSystem::onFrame() {
   const float elapsed = deltaTime();
   for (Particle& particle : particles_) {
     particle.age += elapsed;
-    particle.velocity.y -= gravity * elapsed;
     particle.position += particle.velocity * elapsed;
   }
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });

@@ -23,13 +23,11 @@ class ParticleSystem : public Graphic {
   Vec2 direction{0, 360};  ///< Degrees, counter-clockwise from the right.
   Vec2 diameter{16, 40};
   Vec2 spin{0, 0};  ///< Degrees a second.
-  float gravity = 0;
 
   void play();
   /// No more are born; those in flight live on.
   void stop() { playing_ = false; }
   void restart();
-  bool playing() const { return playing_; }
 
   void draw(Painter& painter, const Rect& rect) override;
 

@@ -26,10 +26,6 @@ void SkeletonAnimation::setAnimation(std::string_view name, bool loop) {
   trackTime = 0;
 }
 
-bool SkeletonAnimation::hasAnimation(std::string_view name) const {
-  return data_ && data_->hasAnimation(name);
-}
-
 void SkeletonAnimation::setSkin(const std::string& name) {
   if (data_ && !data_->hasSkin(name)) return logError("{} has no skin '{}'", describe(), name);
   skin_ = name;

@@ -20,7 +20,6 @@ class SkeletonAnimation : public WorldGraphic {
   /// Starts it from time 0. An unknown name is an error line and changes nothing.
   void setAnimation(std::string_view name, bool loop = true);
   const std::string& animation() const { return animation_; }
-  bool hasAnimation(std::string_view name) const;
   void setSkin(const std::string& name);
   const std::string& skin() const { return skin_; }
 

@@ -12,12 +12,7 @@ constexpr std::string_view kParameterPrefix = "with.";
 constexpr int kDeepestNesting = 32;
 
 std::string substitute(std::string text, const std::map<std::string, std::string>& variables) {
-  for (const auto& [name, value] : variables) {
-    const std::string marker = "{" + name + "}";
-    for (auto at = text.find(marker); at != text.npos; at = text.find(marker, at + value.size())) {
-      text.replace(at, marker.size(), value);
-    }
-  }
+  for (const auto& [name, value] : variables) text = replaceAll(text, fmt::format("{{{}}}", name), value);
   return text;
 }
 

@@ -106,7 +106,7 @@ class AttributeWiring final : public Wiring {
         return Ref(componentOf(*world().top().descendant(name), type));
       };
     }
-    const Ref<Component> target = place.empty() ? nearestComponent(type) : componentOf(object(place), type);
+    Ref<Component> target = place.empty() ? nearestComponent(type) : componentOf(object(place), type);
     if (!target) throw ContentError(fmt::format("there is no {} to handle it", type.name));
     return [target] { return target; };
   }

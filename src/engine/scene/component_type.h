@@ -17,12 +17,12 @@
 ///       HANDLER(Exitbut);      // bound by onClick="NoticeSc.Exitbut"
 ///       CALLBACK(recvMail);    // named by a request
 ///     }
-#define COMPONENT(Class)                                        \
-  struct Class##Declaration : ::engine::Declaration<Class> {    \
-    Class##Declaration() : Declaration(#Class) { declare(); }   \
-    void declare();                                             \
-  };                                                            \
-  static const Class##Declaration k##Class##Declaration;        \
+#define COMPONENT(Class)                                      \
+  struct Class##Declaration : ::engine::Declaration<Class> {  \
+    Class##Declaration() : Declaration(#Class) { declare(); } \
+    void declare();                                           \
+  };                                                          \
+  static const Class##Declaration k##Class##Declaration;      \
   void Class##Declaration::declare()
 #define FIELD(name) field(#name, &Self::name)
 #define OPTIONAL_FIELD(name) field(#name, &Self::name, false)
@@ -89,7 +89,7 @@ class Declaration {
 
   /// An enumeration, with the names of its values in order.
   template <class Enum, class Owner>
-  void choice(std::string_view name, Enum Owner::*member, std::vector<std::string_view> names) {
+  void choice(std::string_view name, Enum Owner::*member, const std::vector<std::string_view>& names) {
     type_.addField({name, false, [member, names](Component& self, std::string_view text, const Wiring&) {
                       static_cast<T&>(self).*member = static_cast<Enum>(parseChoice(text, names));
                     }});

@@ -21,16 +21,6 @@ Number parseNumber(std::string_view text, Base... base) {
 
 }  // namespace
 
-std::vector<std::string_view> split(std::string_view text, std::string_view separators) {
-  std::vector<std::string_view> pieces;
-  for (auto start = text.find_first_not_of(separators); start != text.npos;) {
-    const auto end = text.find_first_of(separators, start);
-    pieces.push_back(text.substr(start, end - start));
-    start = text.find_first_not_of(separators, end);
-  }
-  return pieces;
-}
-
 int parseChoice(std::string_view text, std::span<const std::string_view> names) {
   const auto found = std::ranges::find(names, text);
   if (found == names.end())
@@ -47,10 +37,7 @@ void parse(int& value, std::string_view text) { value = parseNumber<int>(text); 
 
 void parse(float& value, std::string_view text) { value = parseNumber<float>(text); }
 
-void parse(std::string& value, std::string_view text) {
-  value = text;
-  for (auto at = value.find("\\n"); at != value.npos; at = value.find("\\n", at)) value.replace(at, 2, "\n");
-}
+void parse(std::string& value, std::string_view text) { value = replaceAll(text, "\\n", "\n"); }
 
 void parse(Vec2& value, std::string_view text) {
   const auto numbers = split(text, ", ");

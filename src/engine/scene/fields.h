@@ -10,6 +10,7 @@
 #include "engine/resources/picture.h"
 #include "engine/scene/action.h"
 #include "engine/scene/object.h"
+#include "engine/strings.h"
 
 // How the text of an attribute becomes the value of a field. Each overload throws `ContentError`.
 
@@ -31,8 +32,6 @@ class Wiring {
   ~Wiring() = default;
 };
 
-/// The non-empty pieces of `text` between any of the separators.
-std::vector<std::string_view> split(std::string_view text, std::string_view separators);
 /// The position of `text` among `names`.
 int parseChoice(std::string_view text, std::span<const std::string_view> names);
 

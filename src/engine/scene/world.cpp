@@ -103,7 +103,7 @@ Ref<Object> World::instantiate(std::string_view path, Object& parent) {
     return nullptr;
   }
   built->name = fmt::format("{}(Clone)", path.substr(path.rfind('/') + 1));
-  const Ref<Object> instance = built.get();
+  Ref<Object> instance = built.get();
   parent.adopt(std::move(built));
   instance->refreshShown();
   return instance;
@@ -127,8 +127,10 @@ void World::listShown(const Object& object) {
 
 void World::runFixedSteps(float frameTime) {
   deltaTime_ = kFixedStep;
-  for (fixedBacklog_ += frameTime; fixedBacklog_ >= kFixedStep; fixedBacklog_ -= kFixedStep) {
+  fixedBacklog_ += frameTime;
+  while (fixedBacklog_ >= kFixedStep) {
     runStep(&Component::onFixedStep, &Component::hasFixedStep_);
+    fixedBacklog_ -= kFixedStep;
   }
   deltaTime_ = frameTime;
 }

@@ -15,7 +15,7 @@ COMPONENT(Image) {
   FIELD(solid);
   FIELD(slice);
   choice("fit", &Self::fit, {"stretch", "contain", "cover"});
-  choice("fill", &Self::fill, {"horizontal", "vertical", "radial"});
+  choice("fill", &Self::fill, {"horizontal", "radial"});
   choice("blend", &Self::blend, {"alpha", "add"});
   property("amount", &Self::setFillAmount);
   field("taps", &Self::takesTaps);
@@ -60,7 +60,7 @@ void Image::drawSliced(Painter& painter, const platform::Texture* texture, const
 /// Draws as much of `area` as lies within the filled share of `rect`.
 void Image::drawPatch(Painter& painter, const platform::Texture* texture, Rect area, Rect uv,
                       const Rect& rect) const {
-  const Vec2 limit = rect.at(fill == Fill::kHorizontal ? Vec2{fillAmount_, 1} : Vec2{1, fillAmount_});
+  const Vec2 limit = rect.at({fillAmount_, 1});
   const Rect kept{area.min, glm::min(area.max, limit)};
   if (kept.size().x <= 0 || kept.size().y <= 0) return;
   const Vec2 share = kept.size() / area.size();

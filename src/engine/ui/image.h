@@ -8,13 +8,13 @@ namespace engine {
 class Image : public Graphic {
  public:
   enum class Fit { kStretch, kContain, kCover };
-  enum class Fill { kHorizontal, kVertical, kRadial };
+  enum class Fill { kHorizontal, kRadial };
 
   Sprite sprite;
   bool solid = false;  ///< Without a sprite, fills its rectangle rather than drawing nothing.
   Vec2 slice{0};       ///< The widths of the borders that keep their size when it is stretched.
   Fit fit = Fit::kStretch;
-  Fill fill = Fill::kHorizontal;  ///< From the left, from the bottom, or clockwise from the top.
+  Fill fill = Fill::kHorizontal;  ///< From the left, or clockwise from the top.
   Blend blend = Blend::kAlpha;
 
   void setSprite(std::string_view path) { sprite = loadSprite(path); }
@@ -28,7 +28,8 @@ class Image : public Graphic {
 
  private:
   void drawSliced(Painter& painter, const platform::Texture* texture, const Rect& rect) const;
-  void drawPatch(Painter& painter, const platform::Texture* texture, Rect area, Rect uv, const Rect& rect) const;
+  void drawPatch(Painter& painter, const platform::Texture* texture, Rect area, Rect uv,
+                 const Rect& rect) const;
   void drawSector(Painter& painter, const platform::Texture* texture, const Rect& rect) const;
 
   float fillAmount_ = 1;

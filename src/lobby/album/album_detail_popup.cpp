@@ -21,7 +21,7 @@ void Popup_CardAlbumInfo::Set_CardsAlbumInfo(const std::string& img, const std::
   showArtwork(*Boardimg, get ? img : kPlaceholder);
   setUiText(CardName, std::stoi(Cardname));
   setUiText(CardInfo, std::stoi(Cardinfo));
-  soundManager->SFXChange("sfx_illust");
+  soundManager->SFXChange(kArtworkSound);
   setActive(true);
 }
 

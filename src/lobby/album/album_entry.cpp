@@ -1,6 +1,7 @@
 #include "lobby/album/album_entry.h"
 
 #include "core/data/album_marks.h"
+#include "core/data/picture_paths.h"
 #include "core/data/user_data.h"
 #include "core/net/send.h"
 #include "core/shell/popup_hub.h"
@@ -42,7 +43,7 @@ void PreFab_Album::Set_PreFab_Album(PopupManager& Cs, UserData& Sc, int idx) {
     Get = album.CardGet[*position];
     OnNew = album.CardNew[*position];
   }
-  showThumbnail(*image, Get ? PreFab_icon : kLockedThumbnail);
+  image->setSprite(thumbnailPath(Get ? PreFab_icon : kLockedThumbnail));
   newimg->setActive(OnNew);
 }
 

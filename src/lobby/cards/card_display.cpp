@@ -1,5 +1,6 @@
 #include "lobby/cards/card_display.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/shell/rewards/reward_icon.h"
@@ -9,16 +10,12 @@ namespace {
 
 constexpr int kFirstTwinklingRarity = 3;
 
-constexpr Color rgb(float red, float green, float blue) { return {red / 255, green / 255, blue / 255}; }
-
 /// By rarity, from 1.
 constexpr std::array<Color, kTopRarity> kGlowColors{kWhite, rgb(186, 186, 186), rgb(110, 186, 255),
                                                     rgb(255, 232, 0)};
 
 /// By an `icon` of TB_CARD_REWARD_INFO, from 1.
 constexpr std::array kRewardIcons{"gold", "amity", "card", "memory"};
-
-bool isRarity(int rarity) { return rarity >= 1 && rarity <= kTopRarity; }
 
 void showReward(Image& image, const Ref<Text>& label, int icon, int text) {
   if (icon >= 1 && icon <= std::ssize(kRewardIcons)) {
@@ -29,12 +26,8 @@ void showReward(Image& image, const Ref<Text>& label, int icon, int text) {
 
 }  // namespace
 
-void showCardPicture(Image& image, int card) { image.setSprite(fmt::format("PatchRes/card/{}", card)); }
-
-void showThumbnail(Image& image, int icon) { image.setSprite(fmt::format("PatchRes/Ui/icon/{}", icon)); }
-
 void showArtwork(Image& image, std::string_view artwork) {
-  image.setSprite(fmt::format("PatchRes/Artwork/{}", artwork));
+  image.setSprite(artworkPath(artwork));
   image.setNativeSize();
 }
 

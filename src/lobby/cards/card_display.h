@@ -9,8 +9,6 @@ namespace game {
 /// Stands in for the thumbnail of an artwork that the player has not obtained.
 inline constexpr int kLockedThumbnail = 216;
 
-void showCardPicture(Image& image, int card);
-void showThumbnail(Image& image, int icon);
 /// Shows an artwork at its own size.
 void showArtwork(Image& image, std::string_view artwork);
 

@@ -1,5 +1,6 @@
 #include "lobby/cards/card_summary.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/shell/rewards/reward_icon.h"
@@ -27,7 +28,7 @@ COMPONENT(CardSummary) {
 const CardRow* CardSummary::show(int number) {
   const CardRow* card = rowByIdx(playerRecord().tB_CARD_LISTC.TB_CARD_LIST, number);
   if (!card) return nullptr;
-  showCardPicture(*Cardimg, number);
+  Cardimg->setSprite(cardPath(number));
   if (card->kind == kEpisodeCard || card->kind == kCharacterCard) {
     showTwinklingRarity(*Starimg, card->rarity);
   } else {
@@ -37,7 +38,7 @@ const CardRow* CardSummary::show(int number) {
   setUiText(Kind, kKindCaption);
   setUiText(Rere, kRarityCaption);
   if (card->kind >= 0 && card->kind < kCardKindCount) setUiText(KindT, kKindTexts[card->kind]);
-  if (card->rarity >= 1 && card->rarity <= kTopRarity) setUiText(RereT, kRarityTexts[card->rarity - 1]);
+  if (isRarity(card->rarity)) setUiText(RereT, kRarityTexts[card->rarity - 1]);
   return card;
 }
 

@@ -1,5 +1,6 @@
 #include "lobby/cards/card_tile.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/user_data.h"
 #include "core/shell/popup_hub.h"
 #include "core/shell/sound_manager.h"
@@ -22,7 +23,7 @@ COMPONENT(PreFab_Card) {
 void PreFab_Card::Set_CardData(int cardImg, int cardCount, int type, int cardLevel, int rarity) {
   CardNumber = cardImg;
   Type = type;
-  showCardPicture(*CardImg, CardNumber);
+  CardImg->setSprite(cardPath(CardNumber));
   if (std::exchange(Rerity, rarity) != rarity) showTwinklingRarity(*Starimg, rarity);
 
   switch (Type) {
@@ -56,7 +57,7 @@ void PreFab_Card::showProgress(int count, int level) {
 }
 
 void PreFab_Card::Clicked() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   popupManager->Func_Cardup(Type, CardNumber);
 }
 

@@ -12,11 +12,6 @@
 #include "lobby/cards/level_up_result.h"
 
 namespace game {
-namespace {
-
-constexpr int kRefusedText = 900000032;
-
-}  // namespace
 
 COMPONENT(LevelUpOffer) {
   FIELD(Level);
@@ -76,7 +71,7 @@ void LevelUpOffer::showCost(const CardRow& card, int level) {
 }
 
 void LevelUpOffer::request(Component& panel, std::string callback) {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   const int copy = userData->Get_Cardidx(CardNumber);
   send(Message::CUserCardLevelUp{.idx = copy, .card_idx = CardNumber}, panel, std::move(callback));
   panel.setActive(false);
@@ -88,7 +83,7 @@ void LevelUpOffer::request(Component& panel, std::string callback) {
 void LevelUpOffer::receive(const Request::CReqUserCardLevelUp& reply) {
   if (reply.RESULT != 0) {
     black->setActive(false);
-    return popupManager->Func_Alt(uiText(kRefusedText), kAlertRelogin);
+    return popupManager->Func_Alt(uiText(kTextRewardRefused), kAlertRelogin);
   }
   userData->copyCards(reply.card, CardCopy::kAlsoOwned);
   CardLevelup->setCardData(CardNumber, reply);

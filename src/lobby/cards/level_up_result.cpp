@@ -1,5 +1,6 @@
 #include "lobby/cards/level_up_result.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/shell/rewards/reward_icon.h"
@@ -44,14 +45,14 @@ void CardLevelup::setCardData(int cardidx, const Request::CReqUserCardLevelUp& d
   setUiText(OkTxt, kTextOk);
   beforelevel->setNumber(level - 1);
   afterlevel->setNumber(level);
-  showCardPicture(*CardImg, cardidx);
+  CardImg->setSprite(cardPath(cardidx));
   if (const CardRow* card = rowByIdx(userData->tB_CARD_LISTC.TB_CARD_LIST, cardidx)) {
     logDebug("rarity : {}", card->rarity);
     showRarityGlow(*animator, card->rarity);
   }
   addRewards(*RewordBox, data.reward);
 
-  soundManager->SFXChange("sfx_levelup1");
+  soundManager->SFXChange(kFanfare);
   setActive(true);
   particle->restart();
 }

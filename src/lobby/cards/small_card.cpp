@@ -1,5 +1,6 @@
 #include "lobby/cards/small_card.h"
 
+#include "core/data/picture_paths.h"
 #include "core/shell/sound_manager.h"
 #include "lobby/cards/card_display.h"
 
@@ -33,17 +34,17 @@ COMPONENT(SmallCard) {
 void SmallCard::setData(int smallCard, int LargeCard) {
   OnLevel = true;
   Artnumber = LargeCard;
-  showThumbnail(*image, smallCard);
+  image->setSprite(thumbnailPath(smallCard));
 }
 
 void SmallCard::setClear() {
   OnLevel = false;
-  showThumbnail(*image, kLockedThumbnail);
+  image->setSprite(thumbnailPath(kLockedThumbnail));
 }
 
 void SmallCard::Clicked() {
   if (!OnLevel) return;
-  sound->SFXChange("sfx_illust");
+  sound->SFXChange(kArtworkSound);
   obj->setData(Artnumber);
 }
 

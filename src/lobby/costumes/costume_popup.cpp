@@ -59,7 +59,7 @@ void Popup_Costume_PreFab::showWorn(bool worn) {
 }
 
 void Popup_Costume_PreFab::OnCostume() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   std::vector<bool>& worn = userData->List_UserData_Costume.at(Usechar).slotEquip;
   // One change at a time, so that a refusal has one outfit to go back to.
   before_ = {Usechar, worn};
@@ -124,7 +124,7 @@ void Popup_Costume_PreFab::undoChange() {
 }
 
 void Popup_Costume_PreFab::Exitthis() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   Costume->sprite = nullptr;
   for (const Ref<Text>& label : {Title, Loot, Collect, Info}) label->setText("");
   setActive(false);

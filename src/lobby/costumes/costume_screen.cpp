@@ -90,7 +90,7 @@ void Canvas_Costume::buildRows() {
 }
 
 void Canvas_Costume::showTab(int tab) {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   settype = tab;
   ButtonChange(tab);
   LoadCurrntChar_Fabs();
@@ -117,7 +117,7 @@ void Canvas_Costume::RightButton() { turnCarousel(&CharChangeSc::Func_OnRight); 
 void Canvas_Costume::LeftButton() { turnCarousel(&CharChangeSc::Func_OnLeft); }
 
 void Canvas_Costume::turnCarousel(void (CharChangeSc::*request)()) {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   std::invoke(request, *sceneData->Get_CharChangeSc());
   // The first tab, unless the carousel was busy and the list has not changed.
   ButtonChange(settype);

@@ -2,6 +2,7 @@
 
 #include "core/data/user_data.h"
 #include "core/net/send.h"
+#include "core/shell/rewards/reward_icon.h"
 #include "core/shell/sound_manager.h"
 #include "lobby/floating/rising_number.h"
 #include "lobby/lobby_screen.h"
@@ -13,21 +14,9 @@ constexpr float kDriftSpeed = 5, kFadeRate = 2;
 /// How far from its parent's middle a bubble turns back.
 constexpr Vec2 kReach{190, 180};
 
-struct Item {
-  int id;
-  int picture;
-  std::string_view sound = "sfx_aether";
-};
-
-constexpr Item kItems[] = {
-    {1, 217}, {2, 219, "sfx_tap_floating"}, {3, 218, "sfx_gold"}, {4021, 227}, {4022, 228}, {4023, 229},
-};
-/// Keeps the template's picture.
-constexpr Item kOtherItem{0, 0};
-
-const Item& itemOf(int id) {
-  const auto item = std::ranges::find(kItems, id, &Item::id);
-  return item == std::end(kItems) ? kOtherItem : *item;
+std::string_view burstSound(int item) {
+  if (item == kTher) return "sfx_tap_floating";
+  return item == kGold ? "sfx_gold" : "sfx_aether";
 }
 
 void drift(float& position, float& direction, float reach) {
@@ -45,7 +34,7 @@ void FloatingSc::Set_FloatingData(int type, int value, int slotnumber) {
   Type = type;
   Value = value;
   Slotnumber = slotnumber;
-  if (const int picture = itemOf(Type).picture) img->setSprite(fmt::format("Intro/Popup/{}", picture));
+  if (const std::string icon = smallIconPath(Type); !icon.empty()) img->setSprite(icon);
 }
 
 void FloatingSc::onFrame() {
@@ -65,7 +54,7 @@ void FloatingSc::Click() {
     logDebug("Slotnumber : {} => Delected On List", Slotnumber);
   }
   mainCanvas->requestToServerClickFloating(Slotnumber);
-  sound->SFXChange(itemOf(Type).sound);
+  sound->SFXChange(burstSound(Type));
   instantiate<NumberOper>("PatchRes/PreFabs/Numbering", object())->setData(Value);
   sendInBackground(Message::CUserCard{}, *this, "recvcardData");
 }

@@ -9,13 +9,10 @@
 namespace game {
 namespace {
 
-/// By slot: the weekday code on which the face wears its "light" skin.
-constexpr std::array<int, kSlotCount> kLightWeekday{5, 4, 0, 3, 6, 1, 2, 1, 0, 6};
-
 /// A tag that names no layer, such as "SPINE_CustumParts", keeps the template's order.
 Ref<Object> createPart(int slot, int costume, Object& parent) {
   constexpr int kPartNumberBase = 10'000'000;
-  const Ref<Object> part = instantiate(
+  Ref<Object> part = instantiate(
       fmt::format("PatchRes/PreFabs/CharSpineFabs/Costume/{}/{}", slot, kPartNumberBase + costume), parent);
   if (!part) return nullptr;
   if (const auto layer = std::ranges::find(kLayerNames, part->tag); layer != kLayerNames.end()) {
@@ -65,7 +62,7 @@ void CharChangeSc::eyeOnCheck() {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (!Characters[slot]) continue;
     const auto face = Characters[slot]->child(kHomeFace)->get<SkeletonAnimation>();
-    face->setSkin(kLightWeekday[slot] == weekday ? "light" : "default");
+    face->setSkin(kHomeCharacters[slot].weekday == weekday ? "light" : "default");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "lobby/level_up/new_character_popup.h"
 
 #include "core/data/characters.h"
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/shell/popup_hub.h"
 #include "core/shell/sound_manager.h"
@@ -61,7 +62,7 @@ COMPONENT(Popup_CharOpen) {
 void Popup_CharOpen::setNewChar(int charnum) {
   CharNum = charnum;
   for (const auto& picture : {Backimg, Frontimg, Txtimg}) {
-    picture->setSprite(fmt::format("PatchRes/portrait/{}", charnum++));
+    picture->setSprite(facePath(charnum++));
   }
   starton = true;
   setUiText(txt5, kMeetLabel);
@@ -98,7 +99,7 @@ void Popup_CharOpen::Exitthis() {
   setUiText(txt2, kFirstHint);
   setUiText(txt3, kSecondHint);
   setUiText(txt4, kTextOk);
-  sound->SFXChange("sfx_levelup1");
+  sound->SFXChange(kFanfare);
   NewCharObj->setActive(true);
   particle->restart();
 }

@@ -1,5 +1,6 @@
 #include "lobby/profile/character_profile_page.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/net/send.h"
@@ -35,8 +36,6 @@ constexpr std::pair<Ref<Text> Popup_Infomation::*, int Profile::*> kValues[] = {
     {&Popup_Infomation::Introd, &Profile::ment},
     {&Popup_Infomation::Information, &Profile::introduce},
 };
-
-std::string picture(int number) { return fmt::format("Intro/Portrait/{}", number); }
 
 int lastOpenSlot(int userLevel) {
   int slot = kSlotCount - 1;
@@ -90,10 +89,10 @@ void Popup_Infomation::Setting(int setnum) {
   starNumber = row->star_icon;
   TribeNumber = row->tribe_icon;
   TeamNumber = row->mark;
-  charimg->setSprite(picture(row->bust_img));
-  Starimg->setSprite(picture(starNumber));
-  Tribeimg->setSprite(picture(TribeNumber));
-  Teamimg->setSprite(picture(TeamNumber));
+  charimg->setSprite(profilePath(row->bust_img));
+  Starimg->setSprite(profilePath(starNumber));
+  Tribeimg->setSprite(profilePath(TribeNumber));
+  Teamimg->setSprite(profilePath(TeamNumber));
   showFavourite();
 }
 
@@ -104,18 +103,18 @@ void Popup_Infomation::Right() {
 void Popup_Infomation::Left() { turnTo(nowchar > 0 ? nowchar - 1 : lastOpenSlot(userData->Get_UserLevel())); }
 
 void Popup_Infomation::turnTo(int slot) {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   Setting(slot);
 }
 
 void Popup_Infomation::Speaker() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   sound->CharChange(fmt::format("profile-{}-1", kHomeCharacters.at(nowchar).voiceCode));
 }
 
 void Popup_Infomation::showFavourite() {
   const bool isFavourite = nowchar == userData->Get_Favorites_character_Number();
-  Favimg->setSprite(isFavourite ? "Intro/Portrait/btn_favorite_on" : "Intro/Portrait/btn_favorite_off");
+  Favimg->setSprite(profilePath(isFavourite ? "btn_favorite_on" : "btn_favorite_off"));
 }
 
 void Popup_Infomation::FavSet() {
@@ -133,7 +132,7 @@ void Popup_Infomation::recvFav(const Request::CReqUserFavoriteCharacter& Favdata
   logDebug("{} favourite records, the first of {}", Favdata.character.size(), id);
   if (const auto slot = slotOfCharacter(id)) userData->Set_Favorites_character_Number(*slot);
   if (!alive()) return;
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   showFavourite();
 }
 
@@ -153,7 +152,7 @@ void Popup_Infomation::explainEmblem(bool& ownTextIsNext, int generalText, int e
 }
 
 void Popup_Infomation::onExplain() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   explain->position = {0, kBubbleStart};
   explain->setActive(true);
 }

@@ -30,7 +30,7 @@ void PopupManager::recvCoupon(const Request::CReqUserRewardCoupon& data) {
   blackboard->setActive(true);
   couponobj->setActive(true);
   particle->restart();
-  sound->SFXChange("sfx_levelup1");
+  sound->SFXChange(kFanfare);
 }
 
 void PopupManager::click() {

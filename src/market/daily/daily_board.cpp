@@ -68,7 +68,7 @@ void Daily::OnDaily() {
 }
 
 void Daily::Clicked() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   setActive(false);
   Back->sprite = nullptr;
   popupManager->endLoginBoards();

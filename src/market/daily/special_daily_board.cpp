@@ -1,5 +1,6 @@
 #include "market/daily/special_daily_board.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/user_data.h"
 #include "core/shell/popup_hub.h"
 #include "market/daily/stamp.h"
@@ -20,7 +21,7 @@ COMPONENT(SpecialDaily) {
 void SpecialDaily::setData(int getRewardDay, bool todayOnReward) {
   const auto& events = userData->special_Daily_Event_List_TableC.special_daily_event_list_table;
   if (const auto* event = firstRunning(events, userData->serverDate())) {
-    Eventimg->setSprite("PatchRes/Notice/" + event->img);
+    Eventimg->setSprite(noticePath(event->img));
   }
   releaseUnusedResources();
 

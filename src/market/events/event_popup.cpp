@@ -1,5 +1,6 @@
 #include "market/events/event_popup.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/net/send.h"
@@ -13,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr int kTextEvent = 10021, kTextNotEnoughPoints = 100001402;
-constexpr std::string_view kButtonSound = "sfx_btn_normal";
 
 bool hasGoods(const Request::CReqSpecialEventList& list) {
   return !list.special_list.empty() && !list.special_event.empty();
@@ -64,7 +64,7 @@ void Popup_Events::EventButtonSet(const Request::CReqSpecialEventList& data) {
   SeList = data;
   Evidx = data.special_event.front().event_idx;
   pointName = data.special_list.front().name;
-  if (const auto* event = userData->runningEvent()) Banner->setSprite("PatchRes/Notice/" + event->banner);
+  if (const auto* event = userData->runningEvent()) Banner->setSprite(noticePath(event->banner));
   getEvPoint();
 }
 
@@ -121,7 +121,7 @@ void Popup_Events::stateCheck(const Request::CReqSpecialEventList& data) {
   if (!alive()) return;
   // The reward has been paid, so it is shown even if the event has ended since.
   EventButtonSet(hasGoods(data) ? data : SeList);
-  sound->SFXChange("sfx_levelup1");
+  sound->SFXChange(kFanfare);
   RewardObj->setActive(true);
 }
 

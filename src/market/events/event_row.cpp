@@ -1,32 +1,19 @@
 #include "market/events/event_row.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/shell/rewards/reward_icon.h"
 #include "market/events/event_popup.h"
+#include "story/story_state.h"
 
 namespace game {
 namespace {
 
 constexpr int kTextTake = 900000006, kTextPointsNeeded = 900000007, kTextReward = 80224, kTextStory = 11029;
-constexpr std::string_view kNumberMark = "{number}";
 constexpr Vec2 kTallPicture{58, 70};
-
-/// An item that has a small icon of its own.
-struct ItemIcon {
-  int id;
-  const char* picture;
-  int name = 0;
-};
-constexpr ItemIcon kCurrencies[] = {
-    {1, "Intro/Popup/217", 900000016}, {2, "Intro/Popup/219", 900000015}, {3, "Intro/Popup/218", 900000017}};
-constexpr ItemIcon kMemoryCards[] = {
-    {4021, "Intro/Popup/227"}, {4022, "Intro/Popup/228"}, {4023, "Intro/Popup/229"}};
-
-const ItemIcon* findIcon(std::span<const ItemIcon> icons, int id) {
-  const auto icon = std::ranges::find(icons, id, &ItemIcon::id);
-  return icon == icons.end() ? nullptr : &*icon;
-}
+/// By `Currency`, from `kAether`.
+constexpr std::array kCurrencyNames{900000016, 900000015, 900000017};
 
 }  // namespace
 
@@ -47,11 +34,7 @@ void PreFab_Event::setEventFab(int eventpoint, const Request::Data::SpecialEvent
   EvPoint = eventpoint;
   popup_Events = sc;
 
-  std::string points = uiText(kTextPointsNeeded);
-  if (const auto at = points.find(kNumberMark); at != points.npos) {
-    points.replace(at, kNumberMark.size(), std::to_string(eventpoint));
-  }
-  Point->setText(points);
+  Point->setText(replaceAll(uiText(kTextPointsNeeded), "{number}", std::to_string(eventpoint)));
   setUiText(Get, kTextTake);
   switch (goods.item_type) {
     case kCurrencyReward: showCurrency(goods.item_id, goods.item_amt); break;
@@ -66,16 +49,16 @@ void PreFab_Event::setEventFab(int eventpoint, const Request::Data::SpecialEvent
 void PreFab_Event::Click() { popup_Events->retEventPoint(EvPoint, Idx, EventIdx); }
 
 void PreFab_Event::showCurrency(int id, int amount) {
-  const ItemIcon* icon = findIcon(kCurrencies, id);
-  if (icon) RewardImg->setSprite(icon->picture);
-  label(fmt::format("{} x {}", icon ? uiText(icon->name) : "", amount));
+  const bool named = id >= kAether && id <= kGold;
+  if (named) RewardImg->setSprite(smallIconPath(id));
+  label(fmt::format("{} x {}", named ? uiText(kCurrencyNames[id - kAether]) : "", amount));
 }
 
 void PreFab_Event::showCard(int number, int amount) {
-  if (const ItemIcon* icon = findIcon(kMemoryCards, number)) {
-    RewardImg->setSprite(icon->picture);
+  if (std::ranges::count(kMemoryCards, number) > 0) {
+    RewardImg->setSprite(smallIconPath(number));
   } else {
-    showTallPicture(rewardPicturePath(kCardReward, number));
+    showTallPicture(cardPath(number));
   }
   const auto* card = rowByIdx(userData->tB_CARD_LISTC.TB_CARD_LIST, number);
   const std::string* name = card ? findUiText(card->name) : nullptr;

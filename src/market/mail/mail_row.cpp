@@ -63,7 +63,7 @@ void PreFab_Mail::recvReadData(const Request::CReqUserMailRead& data) {
     if (blackboard) blackboard->setActive(false);
     return;
   }
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   mail->setData(data);
   mail->Func_Readmail(*this);
   mainCanvasSc->New1->OnNewCheck();

@@ -117,14 +117,14 @@ void Mail::Reward(const Request::CReqUserRewardMail& data) {
   addRewards(*RewardBox, data.reward);
   setUiText(Value, kTextReceived);
   setUiText(Ok, kTextOk);
-  sound->SFXChange("sfx_levelup1");
+  sound->SFXChange(kFanfare);
   enji->setActive(true);
   particle->restart();
 }
 
 void Mail::close() {
   popupManager->PopupOFF();
-  sound->SFXChange("sfx_btn_menu");
+  sound->SFXChange(kMenuSound);
   RewardBox->destroyChildren();
   blackboard->setActive(false);
   enji->setActive(false);

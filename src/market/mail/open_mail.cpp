@@ -14,13 +14,8 @@ namespace {
 constexpr int kTextAttachments = 80149, kTextTake = 80151;
 
 /// Those who write the mails mark a line break in either of two ways.
-std::string withLineBreaks(std::string body) {
-  for (const std::string_view mark : {"\\n", "/n"}) {
-    for (auto at = body.find(mark); at != body.npos; at = body.find(mark, at)) {
-      body.replace(at, mark.size(), 1, '\n');
-    }
-  }
-  return body;
+std::string withLineBreaks(std::string_view body) {
+  return replaceAll(replaceAll(body, "\\n", "\n"), "/n", "\n");
 }
 
 }  // namespace
@@ -75,7 +70,7 @@ void ReadMail::showAttachments(const PreFab_Mail& row) {
 }
 
 void ReadMail::Exitbutton() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   Exitfunc();
 }
 
@@ -96,7 +91,7 @@ void ReadMail::recvRewardMail(const Request::CReqUserRewardMail& data) {
     mail->reopen();
     return setActive(true);
   }
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   logDebug("{}", data.reward.size());
   userData->copyStatus(data.userinfo, {.skipTickets = true});
   mail->Reward(data);

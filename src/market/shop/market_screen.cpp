@@ -1,5 +1,6 @@
 #include "market/shop/market_screen.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/shell/popup_hub.h"
@@ -28,6 +29,7 @@ constexpr std::array kProductPictures{"2074", "2075", "2076", "memo1", "memo2", 
                                       "2341", "2129", "2065", "2130",  "2066",  "2067",  "2131",
                                       "2068", "2069", "2070", "2071",  "2072",  "2073"};
 
+constexpr int kGuidePicture = 1302;
 constexpr float kDimmestHalo = 0.4f, kBrightestHalo = 0.8f;
 
 void showIfChanged(Text& label, int& shown, int count) {
@@ -65,9 +67,9 @@ void Canvas_Market::onCreate() {
   } else {
     logDebug("Canvas_Market -> NotFound : SceneData");
   }
-  enji->setSprite("PatchRes/Characters/1302");
+  enji->setSprite(actorPath(kGuidePicture));
   for (std::size_t i = 0; i < Product.size(); ++i) {
-    Product[i]->setSprite(fmt::format("PatchRes/card/{}", kProductPictures[i]));
+    Product[i]->setSprite(cardPath(kProductPictures[i]));
   }
   for (const auto& row : userData->tB_MARKET_TIPC.TB_MARKET_TIP) {
     List_Engi.push_back({row.comment, row.face, row.voice});
@@ -83,7 +85,7 @@ void Canvas_Market::onFrame() {
 
 void Canvas_Market::showTab(int tab) {
   const Tab& chosen = kTabs[tab];
-  sound->SFXChange("sfx_btn_menu");
+  sound->SFXChange(kMenuSound);
   Engi();
   scrollRect->scrollToStart();
   setUiText(makettitle, chosen.title);
@@ -102,12 +104,12 @@ void Canvas_Market::Engi() {
   if (!line) return;
   engitalk->setText(*line);
   if (std::exchange(first, true)) sound->CharChange(tip->voice);
-  if (tip->face != 0) enjiFace->setSprite(fmt::format("PatchRes/portrait/{}", tip->face));
+  if (tip->face != 0) enjiFace->setSprite(facePath(tip->face));
   enjiFace->setActive(tip->face != 0);
 }
 
 void Canvas_Market::PercentSheet() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   popupManager->Func_Percent();
 }
 

@@ -16,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr int kTextNoRefund = 10026, kTextAgain = 10028;
-constexpr std::string_view kButtonSound = "sfx_btn_normal";
 
 // What must be left for the again button.
 constexpr int kGoldForOneDraw = 3000, kTherForOneDraw = 20, kTherForTenDraws = 200;
@@ -84,7 +83,7 @@ void Popup_Market::Buygoods(int idx, int type, int Gtype) {
 }
 
 std::string Popup_Market::description() const {
-  const std::string note = "\n" + uiText(kTextNoRefund);
+  std::string note = "\n" + uiText(kTextNoRefund);
   if (GoodsType == kScoutGoods) return note;
   const auto* goods = rowByIdx(userData->tB_GOODSC.TB_GOODS, GoodsIdx);
   const std::string text = uiText(goods ? goods->info : 0);
@@ -174,7 +173,7 @@ void Popup_Market::showItems(Rewards items) {
   RebuyBlackBoard->setActive(false);
   blackboard->setActive(true);
   addRewards(*RewordBox, items);
-  soundManager->SFXChange("sfx_levelup1");
+  soundManager->SFXChange(kFanfare);
   enji->setActive(true);
   particle->restart();
 }
@@ -250,7 +249,7 @@ void Popup_Market::emptyResults() {
 void Popup_Market::hideResults() {
   enji->setActive(false);
   card->setActive(false);
-  if (std::exchange(bgmtrigger, false)) soundManager->BgChange("bgm_market");
+  if (std::exchange(bgmtrigger, false)) soundManager->BgChange(kMarketMusic);
 }
 
 }  // namespace game

@@ -8,7 +8,6 @@ namespace game {
 namespace {
 
 constexpr float kShortestStep = 1;
-constexpr std::string_view kFanfare = "sfx_levelup1";
 
 // The explain step.
 constexpr float kDarkenAt = 1, kSpeakAt = 1.5f;

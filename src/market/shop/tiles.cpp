@@ -1,5 +1,6 @@
 #include "market/shop/tiles.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/shell/popup_hub.h"
@@ -23,7 +24,7 @@ void Market_Goods::onCreate() {
 }
 
 void Market_Goods::Clicked() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   popupManager->Buygoods(idx, Type, Gtype);
 }
 
@@ -42,7 +43,7 @@ void Market_SpecialGoods::onCreate() {
   const auto* scout =
       firstMatch(userData->tB_SCOUT_FC.TB_SCOUT_F, [&](auto& row) { return row.scouttable == idx; });
   if (scout) {
-    artworkimg->setSprite(fmt::format("PatchRes/Artwork/{}", scout->artwork));
+    artworkimg->setSprite(artworkPath(scout->artwork));
     minicardimg->setSprite("PatchRes/Scout/" + scout->minicard);
     txtimg->setSprite("PatchRes/Scout/" + scout->cardname);
   }

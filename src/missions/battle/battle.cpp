@@ -1,5 +1,6 @@
 #include "missions/battle/battle.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/net/send.h"
@@ -76,7 +77,7 @@ void BattleMode::setUpMonster() {
   const auto List_Monster = monstersOf(*userData, Stagearea);
   const BattleMonsterData& drawn = **randomPick(List_Monster);
   for (const Ref<Image>& picture : {MonsterImg, Monstereffect}) {
-    picture->setSprite(fmt::format("PatchRes/Characters/{}", drawn.img));
+    picture->setSprite(actorPath(drawn.img));
     picture->setNativeSize();
   }
   restGhost();
@@ -169,19 +170,19 @@ void BattleMode::revokeClear() { userData->setBattleChapLevelOpen(Stagelevel, cl
 
 void BattleMode::PopupExit() {
   if (decided_) return;
-  soundManager->SFXChange("sfx_btn_menu");
+  soundManager->SFXChange(kMenuSound);
   BattleMondeOn = false;
   showExitQuestion(true);
 }
 
 void BattleMode::ExitCancel() {
-  soundManager->SFXChange("sfx_btn_menu");
+  soundManager->SFXChange(kMenuSound);
   BattleMondeOn = !decided_;
   showExitQuestion(false);
 }
 
 void BattleMode::QuickExit() {
-  soundManager->SFXChange("sfx_btn_menu");
+  soundManager->SFXChange(kMenuSound);
   lose();
 }
 

@@ -83,7 +83,7 @@ class BattleMode : public Component {
   bool UserTurn = false;       ///< The gauge fills, and the hand takes taps.
 
  private:
-  static constexpr Color kGhostColor{1, 1, 1, 120 / 255.f};
+  static constexpr Color kGhostColor = rgb(255, 255, 255, 120);
 
   void setUpMonster();
   void setUpParty();

@@ -1,5 +1,6 @@
 #include "missions/battle/battle_introduction.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/shell/loading_curtain.h"
@@ -26,7 +27,7 @@ COMPONENT(Explain) {
 
 void Explain::setData(int area, int level) {
   if (const auto* place = mapRowOf(*userData, area)) {
-    object().get<Image>()->setSprite(fmt::format("PatchRes/BackGrounds/{}", place->bg));
+    object().get<Image>()->setSprite(backgroundPath(place->bg));
   }
   const auto* named = lastMatch(userData->tB_MAPC.TB_MAP, [key = daytimeArea(area, level)](const auto& row) {
     return row.area == key;
@@ -52,7 +53,7 @@ Routine Explain::lodingEnd() {
 void Explain::Click() {
   // Leaving now would end the routine before its toggle, and put the curtain out of step for good.
   if (arriving_) return;
-  sound->SFXChange("sfx_btn_menu");
+  sound->SFXChange(kMenuSound);
   blackboard->setActive(true);
   turnoff = true;
 }

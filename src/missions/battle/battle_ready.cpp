@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-constexpr Color kRingColor{1, 200 / 255.f, 55 / 255.f, 0};
+constexpr Color kRingColor = rgb(255, 200, 55, 0);
 constexpr float kBackdropFadeSpeed = 2;
 
 }  // namespace

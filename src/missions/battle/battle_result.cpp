@@ -1,5 +1,6 @@
 #include "missions/battle/battle_result.h"
 
+#include "core/data/characters.h"
 #include "core/data/level_up_queue.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
@@ -15,8 +16,6 @@
 namespace game {
 namespace {
 
-/// After a defeat it is the guide who speaks.
-constexpr int kGuide = 1002;
 constexpr int kTextDefeat = 80259;
 
 }  // namespace
@@ -54,7 +53,7 @@ void BattleResult::setLoseBattleResult(const Request::CReqUserMapPlayFailed& dat
   panel->rewardcharimg->setSprite(portraitPath(kGuide));
   setUiText(panel->ValueTxt, kTextDefeat);
   addRewards(*panel->RewordBox, data.reward);
-  soundManager->SFXChange("sfx_levelup1");
+  soundManager->SFXChange(kFanfare);
   setActive(true);
 }
 
@@ -79,7 +78,7 @@ void BattleResult::reTrybutton() {
 }
 
 void BattleResult::cover() {
-  soundManager->SFXChange("sfx_btn_normal");
+  soundManager->SFXChange(kButtonSound);
   lodingCanvasSc->Func_On();
 }
 

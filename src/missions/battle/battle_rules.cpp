@@ -11,7 +11,6 @@ namespace {
 constexpr int kFirstNightLevel = 25;
 constexpr int kDayAreas = 8;
 
-constexpr std::array<int, kSlotCount> kBonusWeekdays{5, 4, 0, 3, 6, 1, 2, 1, 0, 6};
 constexpr int kPowerPerAmityLevel = 50;
 constexpr int kBaseHitPoints = 1000;
 constexpr int kHitPointsPerLevel = 100;
@@ -69,7 +68,9 @@ std::vector<int> stageTips(const Tables& tables, int area, int level) {
   return tips;
 }
 
-bool isBonusDay(int slot, int weekday) { return characterInSlot(slot) && kBonusWeekdays[slot] == weekday; }
+bool isBonusDay(int slot, int weekday) {
+  return characterInSlot(slot) && kHomeCharacters[slot].weekday == weekday;
+}
 
 int powerOf(const Party& party) {
   int levels = 0;

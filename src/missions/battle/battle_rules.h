@@ -63,7 +63,7 @@ std::vector<int> dealHand(int deckSize, const Dice& dice);
 // The blows.
 
 /// The `type` of a battle card.
-enum CardKind { kPlainCard, kPowerCard, kCriticalCard, kHealCard };
+enum BattleCardType { kPlainCard, kPowerCard, kCriticalCard, kHealCard };
 
 struct CardPlay {
   int hit = 0;  ///< Negative when the defence outweighs it; that heals the monster.

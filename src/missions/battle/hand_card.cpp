@@ -1,5 +1,6 @@
 #include "missions/battle/hand_card.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/user_data.h"
 #include "core/shell/rewards/reward_icon.h"
 #include "core/shell/sound_manager.h"
@@ -8,7 +9,7 @@
 namespace game {
 namespace {
 
-/// By `CardKind`; a plain card has none.
+/// By `BattleCardType`; a plain card has none.
 constexpr std::array kKindIcons{"", "img_power3", "img_critical2", "img_heal2"};
 
 constexpr float kFlipSpeed = 5;
@@ -34,7 +35,7 @@ void PreFab_BattleCard::setCardData(int cardnumber, BattleMode& Sc, int number) 
   const auto* row = rowByIdx(userData->tB_CARD_CHARACTERC.TB_CARD_CHARACTER, cardnumber);
   if (!row) return;
 
-  CardImg->setSprite(fmt::format("PatchRes/card/{}", row->img));
+  CardImg->setSprite(cardPath(row->img));
   CardEffect->sprite = CardImg->sprite;
   Type = row->type;
   if (Type == kPlainCard) PowerImg->color = kTransparent;
@@ -49,7 +50,7 @@ void PreFab_BattleCard::setCardData(int cardnumber, BattleMode& Sc, int number) 
 
 void PreFab_BattleCard::usedCard() {
   if (!CardOn || !userturn) return;
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   battlemode->UsedCard2();
   SelCard = true;
 }

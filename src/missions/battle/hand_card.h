@@ -24,7 +24,7 @@ class PreFab_BattleCard : public Component {
   Ref<Image> PowerImg, RereImg;
   Ref<Image> CardOnImg;  ///< Bobs over the card in the player's turn.
   Ref<Text> PowerTxt;
-  int Type = 0;   ///< A `CardKind`.
+  int Type = 0;   ///< A `BattleCardType`.
   int Value = 0;  ///< In percent.
   int Slotnumber = 0;
   bool CardOn = false;  ///< It takes a tap.

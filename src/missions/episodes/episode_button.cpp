@@ -1,5 +1,6 @@
 #include "missions/episodes/episode_button.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/net/send.h"
 #include "core/shell/loading_curtain.h"
@@ -45,7 +46,7 @@ void PreFab_MissionButton::Set_MissionButtion(Canvas_Mission& sc, int idx, int c
   if (!userData->Get_Cardget(cardno)) return showLocked();
 
   const auto evolved = episodeOfCard(*userData, cardno, userData->Get_CardLevel(cardno));
-  if (evolved) CardImg->setSprite(fmt::format("PatchRes/Ui/icon/{}", evolved->icon));
+  if (evolved) CardImg->setSprite(thumbnailPath(evolved->icon));
   const int state = sc.getlistepisodestate(idx), secondsLeft = sc.getlistepisoderemainTime(idx);
   if (state == kNotStarted) {
     showIdle(evolved ? evolved->episode : idx);
@@ -129,11 +130,11 @@ void PreFab_MissionButton::onFrame() {
 
 void PreFab_MissionButton::Clicked() {
   if (std::exchange(Complete, false)) {
-    sound->SFXChange("sfx_btn_normal");
+    sound->SFXChange(kButtonSound);
     popupManager->blackboard->setActive(true);
     send(Message::CUserPossessEpisodeComplete{.episode_id = missionidx}, *this, "recvEpisodeComplete");
   } else if (canvas_Mission->getlistepisodestate(missionidx) != kNotStarted) {
-    sound->SFXChange("sfx_btn_normal");
+    sound->SFXChange(kButtonSound);
     popupManager->Func_MissionPage(Cardidx, static_cast<int>(Timer2),
                                    canvas_Mission->getlistepisodechar(missionidx));
   } else {

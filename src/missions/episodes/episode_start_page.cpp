@@ -1,5 +1,6 @@
 #include "missions/episodes/episode_start_page.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/net/send.h"
 #include "core/shell/popup_hub.h"
@@ -49,7 +50,7 @@ void Popup_Mission::setMission(int Missionidx) {
 void Popup_Mission::showCard(int cardLevel) {
   logDebug("{}", missionidx);
   LevelTxt->setText(fmt::format("LEVEL {}", cardLevel));
-  showCardPicture(*Cardimg, missionidx);
+  Cardimg->setSprite(cardPath(missionidx));
   if (const auto* card = rowByIdx(userData->tB_CARD_LISTC.TB_CARD_LIST, missionidx)) {
     setUiText(MissionValue, card->card_info);
     showRarity(*Starimg, card->rarity);

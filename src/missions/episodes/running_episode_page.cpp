@@ -1,5 +1,6 @@
 #include "missions/episodes/running_episode_page.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/net/send.h"
 #include "core/shell/popup_hub.h"
@@ -52,7 +53,7 @@ void Poup_MissionPage::setMissionPage(int idx, int RemainTime, int charnum) {
     missionidx = evolved->episode;
   }
   if (const EpisodeRow* row = firstEpisodeRow(*userData, idx)) {
-    CardImg->setSprite(fmt::format("PatchRes/Artwork/{}", row->artwork));
+    CardImg->setSprite(artworkPath(row->artwork));
     setUiText(TitleTxt, row->name);
     setUiText(RewardTxt, row->start_info);
   }
@@ -110,7 +111,7 @@ void Poup_MissionPage::hide() {
 }
 
 void Poup_MissionPage::exitPage() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   sound->CharSpeaker->stop();
   clearPage();
   hide();
@@ -119,7 +120,7 @@ void Poup_MissionPage::exitPage() {
 // Giving up.
 
 void Poup_MissionPage::GiveUp() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   send(Message::CUserPossessEpisodeComplete{.episode_id = missionidx}, *this, "recvComp");
   clearPage();
   setActive(false);
@@ -136,7 +137,7 @@ void Poup_MissionPage::recvComp(const Request::CReqUserPossessEpisodeComplete& d
 // Finishing at once.
 
 void Poup_MissionPage::QuickFinish() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   const int needther = quickFinishPrice(*userData, RemainTimer);
   TherTxt->setNumber(needther);
   Quickbutton->interactable = showWhetherMet(*TherTxt, userData->Get_thir() >= needther, kBlack);
@@ -144,12 +145,12 @@ void Poup_MissionPage::QuickFinish() {
 }
 
 void Poup_MissionPage::closeQuickbutton() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   therobj->setActive(false);
 }
 
 void Poup_MissionPage::Clicked() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   balckboard->setActive(true);
   clearPage();
   logDebug("Mission idx : {}", missionidx);

@@ -1,6 +1,7 @@
 #include "missions/invasion/invasion_popup.h"
 
 #include "core/data/level_up_queue.h"
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/net/send.h"
@@ -16,7 +17,7 @@
 namespace game {
 namespace {
 
-constexpr int kTextBeaten = 11208, kTextEscaped = 11219, kTextRewardRefused = 900000032;
+constexpr int kTextBeaten = 11208, kTextEscaped = 11219;
 /// The result keeps its own portrait, and no teammate speaks.
 constexpr int kNoSpeaker = 0;
 
@@ -69,7 +70,7 @@ void Popup_MonsterInvation::Set_MonsterInvations(int monsterNumber, int monsterN
   MonsterLevel->setText(fmt::format("LV.{}", monsterLevel));
   Timer = startTimertime = static_cast<float>(remaintime);
   TimerFunc();
-  Monsterimg->setSprite(fmt::format("PatchRes/Characters/{}", monsterNumber));
+  Monsterimg->setSprite(actorPath(monsterNumber));
   Effectimg->sprite = Monsterimg->sprite;
   MonsterHp->setMaxValue(static_cast<float>(monsterHp));
   MonsterHp->setValue(MonsterHp->maxValue());
@@ -135,7 +136,7 @@ void Popup_MonsterInvation::comment(CharMessgeBox& bar, Moment moment) {
   const resData& line = written ? **randomPick(List_res) : *List_res.front();
   if (written) bar.SetBox(line.comment, line.ballon);
   logDebug("!!cha_cutin = {}", line.cha_cutin);
-  bar.object().get<Image>()->setSprite(fmt::format("PatchRes/Artwork/{}", line.cha_cutin));
+  bar.object().get<Image>()->setSprite(artworkPath(line.cha_cutin));
   sound->CharChange(line.voice);
   bar.slideIn();
 }
@@ -217,7 +218,7 @@ void Popup_MonsterInvation::recvRewardData(const Request::CReqUserRewardMonsterI
 
 void Popup_MonsterInvation::showEscape() {
   dressResult(false);
-  sound->SFXChange("sfx_levelup1");
+  sound->SFXChange(kFanfare);
   Rewardobj->setActive(true);
   clearGameData();
 }
@@ -249,7 +250,7 @@ void Popup_MonsterInvation::clicked() {
   Rewardobj->dismiss();
   userData->setMonsterInvasionState(0);
   popupManager->showNextLevelUp();
-  sound->BgChange("bgm_main");
+  sound->BgChange(kLobbyMusic);
   mainCanvas->OnLobby = true;
   popupManager->PopupOFF();
   mainCanvas->BgChangeCheck();

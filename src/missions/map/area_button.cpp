@@ -20,7 +20,7 @@ void Mission_Chapter::onCreate() {
 }
 
 void Mission_Chapter::clickbtn() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   if (area == 1 || userData->getBattleChapOpen(area)) {
     popupManager->Func_BattlePopup(area);
   } else {

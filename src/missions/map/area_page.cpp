@@ -1,5 +1,6 @@
 #include "missions/map/area_page.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/net/send.h"
 #include "core/net/server_alerts.h"
@@ -23,14 +24,14 @@ constexpr int kContributionText = 80223;
 /// Picture 0 is none.
 void showAreaPicture(Image& image, int number) {
   image.color = number == 0 ? kTransparent : kWhite;
-  if (number != 0) image.setSprite(fmt::format("PatchRes/area/{}", number));
+  if (number != 0) image.setSprite(areaPath(number));
 }
 
 }  // namespace
 
 COMPONENT(Popup_BattleReward) { FIELD(img); }
 
-void Popup_BattleReward::setReward(int value) { img->setSprite(fmt::format("PatchRes/Ui/icon/{}", value)); }
+void Popup_BattleReward::setReward(int value) { img->setSprite(thumbnailPath(value)); }
 
 COMPONENT(Popup_BattlePopup) {
   FIELD(Title);
@@ -87,7 +88,7 @@ void Popup_BattlePopup::showContribution() {
 
 void Popup_BattlePopup::stepLevel(int step) {
   if (stageLevel + step < minlevel || stageLevel + step > maxlevel) return;
-  soundManager->SFXChange("sfx_btn_normal");
+  soundManager->SFXChange(kButtonSound);
   stageLevel += step;
   showLevel();
 }

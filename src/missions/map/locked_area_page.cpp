@@ -1,5 +1,6 @@
 #include "missions/map/locked_area_page.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/net/send.h"
 #include "core/shell/popup_hub.h"
@@ -49,7 +50,7 @@ void Popup_BattlePopupLocked::setlockedpopup(int area, Popup_L& Sc) {
     showCharacters(*row);
     areaimg->setActive(row->condition != 0);
     if (row->condition != 0) {
-      areaimg->setSprite(fmt::format("PatchRes/area/{}", kFirstAreaPicture + row->condition));
+      areaimg->setSprite(areaPath(kFirstAreaPicture + row->condition));
     }
   }
   showConditions(row ? areaConditions(*userData, *row) : AreaConditions{});

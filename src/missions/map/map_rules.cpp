@@ -5,11 +5,9 @@
 namespace game {
 namespace {
 
-constexpr int kGoldId = 3;
-
 /// Only a price in gold is compared; the server has the last word on any other.
 bool canPay(const UserData& record, const AreaRow& area) {
-  if (area.item_type != kCurrencyReward || area.item_id != kGoldId) {
+  if (area.item_type != kCurrencyReward || area.item_id != kGold) {
     if (area.item_type != kCurrencyReward || area.value != 0)
       logDebug("Alert : Do not Setting this Condition!");
     return true;

@@ -113,7 +113,7 @@ void Popup_BattleSkip::recvMapData(const Request::CReqUserMapList& data) { takeM
 void Popup_BattleSkip::rewardOn() { RewordObj->reveal(); }
 
 void Popup_BattleSkip::close() {
-  soundManager->SFXChange("sfx_btn_normal");
+  soundManager->SFXChange(kButtonSound);
   RewordObj->dismiss();
   blackobj->setActive(false);
   popupManager->showNextLevelUp();

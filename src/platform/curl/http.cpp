@@ -32,7 +32,8 @@ Owned<curl_slist, curl_slist_free_all> headerList(const HttpFields& headers) {
   for (const auto& [name, value] : headers) {
     if (value.find_first_of("\r\n") != std::string::npos) continue;
     // "Name;" is curl's way to say that an empty header is to be sent, not removed.
-    list = curl_slist_append(list, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    const std::string line = name + (value.empty() ? ";" : ": " + value);
+    list = curl_slist_append(list, line.c_str());
   }
   return Owned<curl_slist, curl_slist_free_all>(list);
 }

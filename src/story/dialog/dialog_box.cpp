@@ -13,12 +13,7 @@ constexpr float kShrinkSpeed = 5;
 bool hasLineTemplate(int type) { return type >= kSpeechBox && type <= kEmphasisBox; }
 
 std::string withNickname(std::string_view source, std::string_view nickname) {
-  constexpr std::string_view kMarker = "@#nickname";
-  std::string text(source);
-  for (auto at = text.find(kMarker); at != text.npos; at = text.find(kMarker, at + nickname.size())) {
-    text.replace(at, kMarker.size(), nickname);
-  }
-  return text;
+  return replaceAll(source, "@#nickname", nickname);
 }
 
 /// Empty lines count, and so does an empty text.
@@ -64,7 +59,7 @@ Ref<Story_Text> Story_TextBox::addLine() {
   return instantiate<Story_Text>(fmt::format("PatchRes/PreFabs/PreFab_Story_Dialog_T{}Text", Type), *Mid);
 }
 
-void Story_TextBox::setanimating(Ref<Object> Data) {
+void Story_TextBox::setanimating(const Ref<Object>& Data) {
   Parent = Data;
   OnTimer = true;
 }
@@ -85,7 +80,7 @@ void Story_TextBox::onFrame() {
 }
 
 Ref<Story_TextBox> showDialog(Object& parent, int kind, std::string_view text, std::string_view speaker) {
-  const auto box =
+  auto box =
       instantiate<Story_TextBox>(fmt::format("PatchRes/PreFabs/PreFab_Story_Dialog_Type{}", kind), parent);
   box->Set_TextBox(hasLineTemplate(kind) ? kind : kSpeechBox, text, speaker, playerRecord().Get_UserNick());
   return box;
@@ -93,7 +88,7 @@ Ref<Story_TextBox> showDialog(Object& parent, int kind, std::string_view text, s
 
 Ref<Story_TextBox> showTalkBubble(Object& parent, std::string_view text, std::string_view speaker,
                                   const Object& slot) {
-  const auto box = showDialog(parent, kTalkBox, text, speaker);
+  auto box = showDialog(parent, kTalkBox, text, speaker);
   box->setanimating(slot.child(kHomeFace));
   return box;
 }

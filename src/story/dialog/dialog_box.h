@@ -19,7 +19,7 @@ class Story_TextBox : public Component {
   void Set_TextBox(int type, std::optional<std::string_view> str, std::string_view Name,
                    std::string_view usernick);
   /// Makes it a bubble that shrinks away after two seconds and then calms the speaker's face, `Data`.
-  void setanimating(Ref<Object> Data);
+  void setanimating(const Ref<Object>& Data);
   /// Removes the box at once, leaving the face as it is.
   void clearData();
 

@@ -1,6 +1,7 @@
 #include "story/keywords/favour_page.h"
 
 #include "core/data/characters.h"
+#include "core/data/picture_paths.h"
 #include "core/data/tables/scan.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
@@ -46,7 +47,7 @@ void Popup_Favor::Setting(int setnum) {
   const int character = characterInSlot(setnum);
   setUiText(charname, nameTextId(character));
   if (const auto* profile = rowByIdx(userData->tB_CHARACTER_PROFILEC.TB_CHARACTER_PROFILE, character)) {
-    charimg->setSprite(fmt::format("Intro/Portrait/{}", profile->bust_img));
+    charimg->setSprite(profilePath(profile->bust_img));
   }
   showAmity(character);
   showKeywords(character);

@@ -61,7 +61,7 @@ bool PreFab_Favor::locked() const { return userData->Get_CharLevel(charnum) < ne
 void PreFab_Favor::showLock() { lockimg->setActive(locked()); }
 
 void PreFab_Favor::Click() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   if (locked()) return;
   paid ? popup_Favor->Func_Keyword(missionidx) : popup_Favor->setEnji(missionidx, Need);
 }

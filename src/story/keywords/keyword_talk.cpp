@@ -1,6 +1,7 @@
 #include "story/keywords/keyword_talk.h"
 
 #include "core/data/characters.h"
+#include "core/data/picture_paths.h"
 #include "core/data/tables/scan.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
@@ -95,7 +96,7 @@ void KeywordTalk::recvKeyword(const Request::CReqUserRewardKeyword& reply) {
   if (!alive()) return;
   if (!granted) return Exitfunc();
   addRewards(*rewardloc, reply.reward);
-  sound->SFXChange("sfx_levelup1");
+  sound->SFXChange(kFanfare);
   enji->setActive(true);
   particle->restart();
 }

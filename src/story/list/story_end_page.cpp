@@ -53,13 +53,13 @@ void Popup_L_StoryEnd::Set_EndFunc2() {
   const bool rewarded = user->getstorystate(Storyidx) != kStoryRead && !List_reward.empty();
   reward->setActive(rewarded);
   if (rewarded) addRewards(*rewardloc, List_reward);
-  sound->SFXChange("sfx_levelup1");
+  sound->SFXChange(kFanfare);
   popup_L->setActive(true);
   setActive(true);
 }
 
 void Popup_L_StoryEnd::Clickbutton() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   startRoutine(leave());
 }
 

@@ -21,7 +21,7 @@ void Story_Category::Set_data(int Textstr, int Imgstr) {
 
 void Story_Category::View_data() {
   constexpr float kQuarterTurn = 90;
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   View = !View;
   arrow->rotation = View ? 0 : kQuarterTurn;
   for (const auto& entry : List_Story_Category) entry.obj->setActive(View);
@@ -33,7 +33,7 @@ Ref<Story_StoryBar> Story_Category::barOf(int story) const {
 }
 
 Ref<Story_StoryBar> Story_Category::addBar(int story) {
-  const auto bar = instantiate<Story_StoryBar>("PatchRes/PreFabs/PreFab_Story_SmallStroy", object());
+  auto bar = instantiate<Story_StoryBar>("PatchRes/PreFabs/PreFab_Story_SmallStroy", object());
   bar->setActive(View);
   List_Story_Category.push_back({story, bar});
   return bar;

@@ -83,7 +83,7 @@ Ref<Story_StoryBar> Canvas_Story::barOf(int story) const {
 
 void Canvas_Story::showTab(int number) {
   if (std::exchange(TitleNow, number) == number) return;
-  sound->SFXChange("sfx_btn_menu");
+  sound->SFXChange(kMenuSound);
   for (int index = 0; index < kTabCount; ++index) {
     tabs_[index].header->setActive(index + 1 == number);
     tabMarks[index]->setActive(index + 1 == number);

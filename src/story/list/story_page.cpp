@@ -84,7 +84,7 @@ bool Popup_L_Story::markNeeds() {
 }
 
 void Popup_L_Story::Open1() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   Open1button->setActive(false);
   logDebug("{}", story_.storyidx);
   send(Message::CUserStoryRemoveEmbargo{.story_idx = story_.storyidx, .ther = 0}, *this, "RecvUserStory");
@@ -110,7 +110,7 @@ void Popup_L_Story::recvCard(const Request::CReqUserCard& data) {
 }
 
 void Popup_L_Story::ReadStory() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   startRoutine(enterStory());
 }
 

@@ -2,6 +2,7 @@
 
 #include "story/player/script_player.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/user_data.h"
 #include "core/net/send.h"
 #include "core/shell/loading_curtain.h"
@@ -17,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr int kFirstStory = 10002, kFirstStoryPreview = 10003992;
 constexpr int kAlreadyReported = 101;
 
 }  // namespace
@@ -45,7 +45,7 @@ void Story::onCreate() {
 
 void Story::Ready(int idx, int storytype, int nextidx, int nextstring) {
   Nextidx = nextidx;
-  Nextstring = idx == kFirstStory ? kFirstStoryPreview : nextstring;
+  Nextstring = idx == kFirstStoryNumber ? kFirstStoryTeaser : nextstring;
   Storytype = storytype;
   logDebug("nextstring{}", Nextstring);
 

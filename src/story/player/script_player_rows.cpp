@@ -1,5 +1,6 @@
 // How one row of the script is put on the stage.
 
+#include "core/data/picture_paths.h"
 #include "core/data/texts.h"
 #include "core/shell/sound_manager.h"
 #include "story/dialog/dialog_box.h"
@@ -44,12 +45,12 @@ void Story::Nextfun() {
 
 void Story::showBackground(int number) {
   BackGroundnum = number;
-  BackGround->setSprite(fmt::format("PatchRes/BackGrounds/{}", number));
+  BackGround->setSprite(backgroundPath(number));
 }
 
 void Story::showArtwork(int number) {
   artworknum = number;
-  Artworkobj->sprite = number == 0 ? nullptr : loadSprite(fmt::format("PatchRes/Artwork/{}", number));
+  Artworkobj->sprite = number == 0 ? nullptr : loadSprite(artworkPath(number));
 }
 
 Ref<Object> Story::skeletalActor(int actor) const {

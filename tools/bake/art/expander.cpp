@@ -62,8 +62,8 @@ std::vector<std::string> listItems(const std::string& text) {
       items.push_back(word);
       continue;
     }
-    const double last = toNumber(word.substr(dots + 2));
-    for (double i = toNumber(word.substr(0, dots)); i <= last; ++i) items.push_back(toText(i));
+    const double first = toNumber(word.substr(0, dots)), last = toNumber(word.substr(dots + 2));
+    for (int step = 0; first + step <= last; ++step) items.push_back(toText(first + step));
   }
   return items;
 }

@@ -44,7 +44,7 @@ class Evaluator {
     if (accept("-")) return toText(-toNumber(operand()));
     if (accept("(")) return closedBy(")", binary());
     if (accept("'")) return closedBy("'", take([](char c) { return c != '\''; }));
-    const std::string word = take(isWordCharacter);
+    std::string word = take(isWordCharacter);
     if (word.empty()) fail();
     if (!std::isalpha(static_cast<unsigned char>(word[0]))) return word;
     if (!accept("(")) return scope_.lookUp(word);

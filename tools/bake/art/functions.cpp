@@ -29,7 +29,7 @@ Function unary(double (*function)(double)) {
   return {1, [=](const Arguments& a) { return toText(function(toNumber(a[0]))); }};
 }
 
-Function binary(std::function<double(double, double)> function) {
+Function binary(const std::function<double(double, double)>& function) {
   return {2, [=](const Arguments& a) { return toText(function(toNumber(a[0]), toNumber(a[1]))); }};
 }
 

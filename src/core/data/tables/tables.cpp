@@ -44,8 +44,10 @@ std::optional<TableProblem> loadTable(const std::string& key, const std::string&
 std::vector<TableProblem> loadTables(Tables& tables, const ReadResource& read) {
   std::vector<TableProblem> problems;
   JsonDecoder decoder;
-#define X(key, Wrapper, field) \
-  if (auto problem = loadTable(#key, #field, tables.field.key, read, decoder)) problems.push_back(*problem);
+  const auto load = [&](const char* key, const char* field, auto& rows) {
+    if (auto problem = loadTable(key, field, rows, read, decoder)) problems.push_back(*problem);
+  };
+#define X(key, Wrapper, field) load(#key, #field, tables.field.key);
   GAME_TABLES(X)
 #undef X
   return problems;

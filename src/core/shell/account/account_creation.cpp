@@ -1,5 +1,6 @@
 #include "core/shell/account/account_creation.h"
 
+#include "core/data/characters.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
 #include "core/net/send.h"
@@ -8,15 +9,15 @@
 #include "core/shell/scene_data.h"
 #include "engine/utf8.h"
 #include "story/dialog/dialog_box.h"
+#include "story/story_state.h"
 
 namespace game {
 namespace {
 
-constexpr int kGuideName = 10002, kOpeningLine = 80155, kClosingLine = 80156;
+constexpr int kOpeningLine = 80155, kClosingLine = 80156;
 constexpr int kAskName = 80115, kNameRules = 80136, kNameNote = 80137;
 constexpr int kAskConfirmation = 80138, kConfirmationNote = 80139;
 constexpr int kNameMissing = 100000013, kNameRefused = 100000004;
-constexpr int kFirstStoryNumber = 10002, kFirstStoryTeaser = 10003992;
 
 constexpr std::pair<char32_t, char32_t> kNicknameRanges[] = {
     {U'A', U'z'},     {U'0', U'9'},                                          // with the six signs after "Z"
@@ -67,7 +68,7 @@ void CreateScene::setCreateScene() {
 }
 
 void CreateScene::say(int text) {
-  showDialog(*Dialogloc, kTalkBox, uiText(text), uiText(kGuideName));
+  showDialog(*Dialogloc, kTalkBox, uiText(text), uiText(nameTextId(kGuide)));
   TalkBtn->setActive(true);
 }
 

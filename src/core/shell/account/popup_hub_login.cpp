@@ -17,11 +17,11 @@ constexpr const char* kLoginFailedText = "ログインできませんでした�
 
 void PopupManager::GuestLogin() {
   popup_S->GuestLoginWarning();
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
 }
 
 void PopupManager::NextScene() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   send(Message::CDeviceLogin{.device_uuid = settings().getString(kIdentityKey)}, *this, "DeviceLoginSuccess");
   coverForLogin();
 }

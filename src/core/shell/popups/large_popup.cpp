@@ -148,7 +148,7 @@ void Popup_L::ExitFunc() {
 }
 
 void Popup_L::Exitthis() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   NosoundExitthis();
 }
 

@@ -1,13 +1,12 @@
 #include "core/shell/popups/notice_board.h"
 
+#include "core/data/picture_paths.h"
 #include "core/data/user_data.h"
 #include "core/shell/popup_hub.h"
 #include "core/shell/sound_manager.h"
 
 namespace game {
 namespace {
-
-std::string noticePicture(std::string_view name) { return fmt::format("PatchRes/Notice/{}", name); }
 
 /// A date that cannot be read is never reached.
 bool hasReached(std::optional<DateTime> now, std::string_view date) {
@@ -23,25 +22,25 @@ COMPONENT(BannerSc) {
   HANDLER(Clicked);
 }
 
-void BannerSc::setData(Ref<Object> obj, std::string_view img) {
+void BannerSc::setData(const Ref<Object>& obj, std::string_view img) {
   Notice = obj;
-  Noticeimg->setSprite(noticePicture(img));
+  Noticeimg->setSprite(noticePath(img));
   stateimg->setActive(false);
 }
 
-void BannerSc::setData(Ref<Object> obj, std::string_view img, std::string_view /*start*/,
+void BannerSc::setData(const Ref<Object>& obj, std::string_view img, std::string_view /*start*/,
                        std::string_view ing, std::string_view end) {
   setData(obj, img);
   stateimg->setActive(true);
   const auto now = userData->serverDate();
-  if (!hasReached(now, ing)) return stateimg->setSprite(noticePicture("event_new"));
-  if (!hasReached(now, end)) return stateimg->setSprite(noticePicture("event_now"));
-  stateimg->setSprite(noticePicture("event_end"));
+  if (!hasReached(now, ing)) return stateimg->setSprite(noticePath("event_new"));
+  if (!hasReached(now, end)) return stateimg->setSprite(noticePath("event_now"));
+  stateimg->setSprite(noticePath("event_end"));
   Noticeimg->color = kGray;
 }
 
 void BannerSc::Clicked() {
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   Open = !Open;
   Notice->setActive(Open);
 }
@@ -66,7 +65,7 @@ void Popup_Notices::NoticeButtonSet() {
     if (!hasReached(now, row.start) || hasReached(now, row.end)) continue;
     const auto banner = instantiate<BannerSc>("PatchRes/PreFabs/BannerObj", *tContent);
     const auto detail = instantiate<Image>("PatchRes/PreFabs/BannerObjs", *tContent);
-    detail->setSprite(noticePicture(row.noti));
+    detail->setSprite(noticePath(row.noti));
     detail->setNativeSize();
     if (row.no_tag == 1) {
       banner->setData(detail->object(), row.banner);
@@ -84,7 +83,7 @@ void Popup_Notices::clearBanners() {
 
 void Popup_Notices::Exitthis() {
   clearBanners();
-  sound->SFXChange("sfx_btn_normal");
+  sound->SFXChange(kButtonSound);
   popupManager->PopupOFF();
   setActive(false);
   NoticeObj->sprite = {};

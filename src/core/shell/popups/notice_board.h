@@ -11,9 +11,9 @@ class UserData;
 /// A banner on the notice board. A tap unfolds its detail picture.
 class BannerSc : public Component {
  public:
-  void setData(Ref<Object> obj, std::string_view img);
+  void setData(const Ref<Object>& obj, std::string_view img);
   /// With a badge for the state of its event, which runs from `ing` to `end`.
-  void setData(Ref<Object> obj, std::string_view img, std::string_view start, std::string_view ing,
+  void setData(const Ref<Object>& obj, std::string_view img, std::string_view start, std::string_view ing,
                std::string_view end);
   void Clicked();
   /// Removes the banner and its detail.

@@ -1,30 +1,23 @@
 #include "core/shell/rewards/reward_icon.h"
 
-#include <fmt/format.h>
+#include "core/data/picture_paths.h"
+#include "core/data/short_numbers.h"
 
 namespace game {
 namespace {
 
 using Request::Data::RewardInfo;
 
-constexpr int kThousand = 1'000, kMillion = 1'000'000;
-
 std::string plainCount(int count) { return fmt::format("x{}", count); }
 
-/// "x1,234.5K": in `unit`s, rounded to one decimal place.
-std::string countIn(int count, int unit, char letter) {
-  const auto tenths = (10ULL * count + unit / 2) / unit;
-  return fmt::format("x{}.{}{}", fmt::group_digits(tenths / 10), tenths % 10, letter);
-}
-
 std::string currencyCount(int count) {
-  if (count < kThousand) return plainCount(count);
-  return count < kMillion ? countIn(count, kThousand, 'K') : countIn(count, kMillion, 'M');
+  return count < kThousand ? plainCount(count) : fmt::format("x{}", abbreviated(count));
 }
 
 std::string joinedCount(int count, Merge merge) {
   if (count < kThousand) return plainCount(count);
-  return merge == Merge::kSameItem ? countIn(count, kThousand, 'K') : fmt::format("x{}K", count / kThousand);
+  return merge == Merge::kSameItem ? fmt::format("x{}K", inUnitsOf(kThousand, count))
+                                   : fmt::format("x{}K", count / kThousand);
 }
 
 Popup_Reward_Fab* iconToJoin(const Object& row, const RewardInfo& reward, Merge merge) {
@@ -45,13 +38,22 @@ std::string rewardPicturePath(int type, int id) {
   const std::string common = "PatchRes/Ui/UI_Common/img_reward_";
   switch (type) {
     case kCurrencyReward: return id >= 0 && id < std::ssize(kCurrencies) ? common + kCurrencies[id] : "";
-    case kCardReward: return fmt::format("PatchRes/card/{}", id);
+    case kCardReward: return cardPath(id);
     case kStoryReward: return common + "story";
     case kAmityReward: return common + "amity";
     case kCostumeReward:
       return fmt::format("PatchRes/Costume/Icon/{}", std::int64_t{id} + kCostumeIconOffset);
     default: return "";
   }
+}
+
+std::string smallIconPath(int item) {
+  constexpr std::pair<int, int> kIcons[] = {{kAether, 217}, {kTher, 219}, {kGold, 218},
+                                            {4021, 227},    {4022, 228},  {4023, 229}};
+  for (const auto& [id, icon] : kIcons) {
+    if (id == item) return fmt::format("Intro/Popup/{}", icon);
+  }
+  return "";
 }
 
 COMPONENT(Popup_Reward_Fab) {
@@ -76,7 +78,7 @@ void Popup_Reward_Fab::setStar(int Star) {
 }
 
 void showRarity(Image& stars, int rarity) {
-  if (rarity < 1 || rarity > kTopRarity) return;
+  if (!isRarity(rarity)) return;
   stars.setSprite(fmt::format("Intro/Popup/rarity{}", rarity));
   stars.setNativeSize();
 }

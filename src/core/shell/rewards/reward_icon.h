@@ -10,8 +10,13 @@ namespace game {
 /// The values of a reward's `itemtype`.
 enum RewardType { kCurrencyReward = 1, kCardReward, kStoryReward, kAmityReward, kCostumeReward };
 
+/// The values of a currency reward's `itemid`.
+enum Currency { kExperience, kAether, kTher, kGold, kSkipTicket };
+
 /// Empty for a reward that has no picture of its own.
 std::string rewardPicturePath(int type, int id);
+/// The small icon of aether, ther, gold or a memory card; empty for any other item.
+std::string smallIconPath(int item);
 
 /// One reward: a picture chosen by its type and id, and its count.
 class Popup_Reward_Fab : public Component {
@@ -26,6 +31,8 @@ class Popup_Reward_Fab : public Component {
 };
 
 inline constexpr int kTopRarity = 4;
+
+constexpr bool isRarity(int rarity) { return rarity >= 1 && rarity <= kTopRarity; }
 
 /// Shows a card's one to four stars at their own size. Any other rarity leaves `stars` as they are.
 void showRarity(Image& stars, int rarity);

@@ -1,5 +1,6 @@
 #include "core/shell/rewards/user_level_up_popup.h"
 
+#include "core/data/characters.h"
 #include "core/data/level_up_queue.h"
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
@@ -48,7 +49,7 @@ void Popup_Reward::Set_Reward(const LevelupRewardData& data) {
   addRewards(*Fabloc, rewardsOf(data), Merge::kAlike);
   LevelupBar->setSprite("PatchRes/Ui/Ui_Common/board_levelup3");
   LevelupBar->setNativeSize();
-  charimg->setSprite(level % 2 != 0 ? "Intro/Portrait/1302" : "Intro/Portrait/1301");
+  charimg->setSprite(portraitPath(level % 2 != 0 ? kGuide : kHeadLibrarian));
   AfterTxt->setNumber(level);
   BeforeTxt->setNumber(data.userLevelUp.curlevel);
   logDebug("Texting {}", level);
@@ -89,7 +90,7 @@ void sayLevelUpLine(Text& label, const TB_LEVELUP_DIRECTIONC::Array* line) {
   if (!line) return;
   const Found<SoundManager> sound{"SoundManager"};
   sound->CharChange(line->voice);
-  sound->SFXChange("sfx_levelup1");
+  sound->SFXChange(kFanfare);
 }
 
 }  // namespace game
