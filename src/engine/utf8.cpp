@@ -14,7 +14,9 @@ constexpr std::array<char32_t, 4> kFirstWithTrail{0, 0x80, 0x800, 0x10000};
 
 int leadingOnes(char byte) { return std::countl_one(static_cast<unsigned char>(byte)); }
 
-bool isScalarValue(char32_t character) { return character < 0xD800 || (character > 0xDFFF && character <= 0x10FFFF); }
+bool isScalarValue(char32_t character) {
+  return character < 0xD800 || (character > 0xDFFF && character <= 0x10FFFF);
+}
 
 char32_t takeCharacter(std::string_view& text) {
   const char lead = text.front();
@@ -29,7 +31,8 @@ char32_t takeCharacter(std::string_view& text) {
     character = character << kBitsPerTrailByte | (text.front() & kTrailMask);
     text.remove_prefix(1);
   }
-  return character >= kFirstWithTrail[length - 1] && isScalarValue(character) ? character : kReplacementCharacter;
+  return character >= kFirstWithTrail[length - 1] && isScalarValue(character) ? character
+                                                                              : kReplacementCharacter;
 }
 
 }  // namespace
@@ -47,7 +50,8 @@ std::string encodeUtf8(std::u32string_view text) {
     int trail = 3;
     while (character < kFirstWithTrail[trail]) --trail;
     bytes += static_cast<char>(kLeadMarks[trail] | character >> (kBitsPerTrailByte * trail));
-    while (trail-- > 0) bytes += static_cast<char>(kTrailMark | (character >> (kBitsPerTrailByte * trail) & kTrailMask));
+    while (trail-- > 0)
+      bytes += static_cast<char>(kTrailMark | (character >> (kBitsPerTrailByte * trail) & kTrailMask));
   }
   return bytes;
 }

@@ -17,7 +17,8 @@ void Canvas_Mission::Set_Mission() {
 
 void Canvas_Mission::Set_Missions() {
   for (Mission_Button& entry : List_Mission_Button) {
-    if (!entry.obj) entry.obj = instantiate<PreFab_MissionButton>("PatchRes/PreFabs/Prefab_Misson", *MissionLoc);
+    if (!entry.obj)
+      entry.obj = instantiate<PreFab_MissionButton>("PatchRes/PreFabs/Prefab_Misson", *MissionLoc);
     entry.obj->Set_MissionButtion(*this, entry.idx, entry.card_no);
   }
 }

@@ -23,7 +23,9 @@ spdlog::logger& console() {
 
 }  // namespace
 
-void setVerboseLog(bool verbose) { console().set_level(verbose ? spdlog::level::debug : spdlog::level::warn); }
+void setVerboseLog(bool verbose) {
+  console().set_level(verbose ? spdlog::level::debug : spdlog::level::warn);
+}
 
 void writeLog(LogLevel level, std::string_view line) {
   if (capture) return capture(level, line);

@@ -17,7 +17,8 @@ TEST(EpisodeRules, ACardEvolvesAtExactlyItsTwoLevels) {
 }
 
 TEST(EpisodeRules, ADurationIsRoundedDownToItsLargestUnit) {
-  for (const auto& [seconds, text] : {std::pair{5400, "1H"}, {3600, "1H"}, {3599, "59M"}, {60, "1M"}, {59, "59S"}}) {
+  for (const auto& [seconds, text] :
+       {std::pair{5400, "1H"}, {3600, "1H"}, {3599, "59M"}, {60, "1M"}, {59, "59S"}}) {
     EXPECT_EQ(durationText(seconds), text);
   }
 }

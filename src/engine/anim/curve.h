@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A number over time, written "0:1 0.5:1.2 2:1" (seconds:value, in rising time). It holds its first and last value.
+/// A number over time, written "0:1 0.5:1.2 2:1" (seconds:value, in rising time). It holds its end values.
 class Curve {
  public:
   /// `ease` is "linear" (or empty), "smooth", "out" or "step". Throws `ContentError`.

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// A PNG file. Its pixels are decoded when it is first drawn, so what stays out of view costs next to nothing.
+/// A PNG file. Its pixels are decoded when it is first drawn, so what stays out of view costs little.
 class Picture {
  public:
   static constexpr ResourceKind kKind = ResourceKind::kPicture;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 
 #include "engine/scene/fields.h"
+#include "platform/files.h"
 
 namespace engine {
 namespace {
@@ -28,15 +28,6 @@ std::string lowered(std::string_view text) {
 }
 
 }  // namespace
-
-std::optional<std::string> readFile(const fs::path& file) {
-  std::error_code error;
-  const auto size = fs::file_size(file, error);
-  if (error) return std::nullopt;
-  std::string text(size, '\0');
-  if (!std::ifstream(file, std::ios::binary).read(text.data(), std::ssize(text))) return std::nullopt;
-  return text;
-}
 
 Resources::Resources(const fs::path& root) {
   if (!fs::is_directory(root))
@@ -71,7 +62,7 @@ std::vector<std::string> Resources::list(std::string_view prefix, ResourceKind k
 
 std::optional<std::string> Resources::readText(std::string_view path, ResourceKind kind) const {
   const auto file = find(path, kind);
-  return file ? readFile(*file) : std::nullopt;
+  return file ? platform::readFile(*file) : std::nullopt;
 }
 
 std::shared_ptr<void> Resources::load(std::string_view path, ResourceKind kind, std::type_index type,

@@ -14,8 +14,6 @@ namespace engine {
 
 enum class ResourceKind { kPicture, kSound, kVideo, kJson, kXml };
 
-std::optional<std::string> readFile(const std::filesystem::path& file);
-
 /// The resource tree. Paths carry no extension, ignore case and are looked up by kind. They are matched
 /// against a list of the tree's files, so none can leave it.
 class Resources {

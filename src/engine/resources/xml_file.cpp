@@ -4,11 +4,12 @@
 
 #include "engine/resources/resources.h"
 #include "engine/scene/fields.h"
+#include "platform/files.h"
 
 namespace engine {
 
 XmlFile::XmlFile(const std::filesystem::path& file)
-    : name_(file.string()), text_(readFile(file).value_or("")) {
+    : name_(file.string()), text_(platform::readFile(file).value_or("")) {
   const pugi::xml_parse_result result = document_.load_buffer(text_.data(), text_.size());
   if (!result) throw ContentError(fmt::format("{}: {}", where(result.offset), result.description()));
 }

@@ -24,7 +24,7 @@ class Component : public Referable, public std::enable_shared_from_this<Componen
   /// Whether it is alive, and its object and all above it are active.
   bool shown() const { return shown_; }
 
-  /// Runs `routine` up to its first wait. It ends when this component is destroyed or goes from shown to hidden.
+  /// Runs `routine` up to its first wait. It ends when this component is destroyed or becomes hidden.
   void startRoutine(Routine routine);
 
   /// Calls a handler or callback by its declared name. Logs an error if there is none that takes `argument`.
@@ -61,7 +61,7 @@ class Component : public Referable, public std::enable_shared_from_this<Componen
   bool hasFixedStep_ = true;
 };
 
-/// Runs one handler of `owner`. A missing reference or any other exception ends just that, with an error line.
+/// Runs one handler of `owner`. An exception, as from a missing reference, is logged and ends just that.
 void guarded(const Component& owner, const std::function<void()>& handler);
 
 }  // namespace engine

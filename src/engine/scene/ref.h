@@ -35,7 +35,7 @@ class Referable {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-/// A reference that reads as missing once its target is destroyed. `T` need only be declared until it is used.
+/// A reference that reads as missing once its target is destroyed. `T` may be incomplete until it is used.
 template <class T>
 class Ref {
  public:

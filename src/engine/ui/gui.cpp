@@ -32,7 +32,8 @@ COMPONENT(GuiSkin) {
 }
 
 void Gui::label(float x, float y, float width, float height, std::string text) {
-  Text& label = write(*place("Label", {x, y}, {width, height}).object, std::move(text), look().fontSize, look().textColor);
+  Text& label = write(*place("Label", {x, y}, {width, height}).object, std::move(text), look().fontSize,
+                      look().textColor);
   label.align = Text::Align::kLeft;
   label.valign = Text::VerticalAlign::kTop;
 }

@@ -18,8 +18,9 @@ class GuiSkin : public Component {
   Color buttonTextColor = kBlack;
 };
 
-/// An immediate-mode interface: what a pass asks for is in view until the next pass. Places are in screen pixels
-/// from the top left corner. Behind it stand ordinary objects, named "Label0", "Button0", "Texture0" and so on.
+/// An immediate-mode interface: what a pass asks for is in view until the next pass. Places are in screen
+/// pixels from the top left corner. Behind it stand ordinary objects, named "Label0", "Button0", "Texture0"
+/// and so on.
 class Gui {
  public:
   Ref<GuiSkin> skin;

@@ -14,7 +14,6 @@ class ScrollView : public Control {
   bool horizontal = false;
   bool centered = false;  ///< Content that fits stays in the middle.
 
-
   /// Scrolls to the top, or to the left end.
   void scrollToStart() { setOffset(0); }
   /// Units scrolled from the start. It is kept within the content once that has been laid out.

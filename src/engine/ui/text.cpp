@@ -54,7 +54,8 @@ struct Text::Layout {
   Layout(std::string_view text, const Constraints& constraints)
       : constraints(constraints), paragraph(text, constraints.weight, fonts()) {
     breakAt(constraints.fontSize);
-    while (overflows() && fontSize > constraints.minFontSize) breakAt(std::max(fontSize - 1, constraints.minFontSize));
+    while (overflows() && fontSize > constraints.minFontSize)
+      breakAt(std::max(fontSize - 1, constraints.minFontSize));
   }
 
   void breakAt(float newFontSize) {
@@ -103,9 +104,9 @@ void Text::setText(std::string text) {
 bool Text::overflows() { return !text_.empty() && layoutIn(object().rect().size()).overflows(); }
 
 bool Text::hasAllGlyphs() const {
-  return std::ranges::all_of(Paragraph(text_, platform::Weight::kRegular, fonts()).characters(), [](char32_t character) {
-    return character != kReplacementCharacter && fonts().hasGlyph(character);
-  });
+  return std::ranges::all_of(
+      Paragraph(text_, platform::Weight::kRegular, fonts()).characters(),
+      [](char32_t character) { return character != kReplacementCharacter && fonts().hasGlyph(character); });
 }
 
 std::vector<std::string> Text::lines() {
@@ -122,8 +123,11 @@ Rect Text::span(std::size_t begin, std::size_t end) {
   const Rect rect = object().rect();
   const Layout& layout = layoutIn(rect.size());
   const Vec2 start = lineStart(layout, 0, rect);
-  const auto offset = [&](std::size_t index) { return layout.paragraph.widthOf(0, std::min(index, layout.lines[0].end)); };
-  return {start + Vec2{offset(begin), kAscent - 1} * layout.fontSize, start + Vec2{offset(end), kAscent} * layout.fontSize};
+  const auto offset = [&](std::size_t index) {
+    return layout.paragraph.widthOf(0, std::min(index, layout.lines[0].end));
+  };
+  return {start + Vec2{offset(begin), kAscent - 1} * layout.fontSize,
+          start + Vec2{offset(end), kAscent} * layout.fontSize};
 }
 
 Vec2 Text::preferredSize() {
@@ -158,13 +162,15 @@ void Text::draw(Painter& painter, const Rect& rect) {
 
   const float previousScale = std::exchange(lastDrawnScale_, scale);
   const Layout& layout = layoutIn(rect.size());
-  const TextRaster raster(painter.state.toScreen, density, layout.fontSize, previousScale == 0 || previousScale == scale);
-  if (outline > 0) drawGlyphs(painter, layout, rect, raster, outline, outlineColor * Color{1, 1, 1, saturate(color.a)});
+  const TextRaster raster(painter.state.toScreen, density, layout.fontSize,
+                          previousScale == 0 || previousScale == scale);
+  if (outline > 0)
+    drawGlyphs(painter, layout, rect, raster, outline, outlineColor * Color{1, 1, 1, saturate(color.a)});
   drawGlyphs(painter, layout, rect, raster, 0, color);
 }
 
-void Text::drawGlyphs(Painter& painter, const Layout& layout, const Rect& rect, const TextRaster& raster, float stroke,
-                      Color ink) const {
+void Text::drawGlyphs(Painter& painter, const Layout& layout, const Rect& rect, const TextRaster& raster,
+                      float stroke, Color ink) const {
   const platform::GlyphStyle style{layout.constraints.weight, raster.pixels(), raster.toPixels(stroke)};
   platform::Fonts& typeface = fonts();
   for (std::size_t row = 0; row < layout.lines.size(); ++row) {

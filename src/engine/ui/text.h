@@ -49,8 +49,8 @@ class Text : public Graphic {
 
   const Layout& layoutIn(Vec2 box);
   Vec2 lineStart(const Layout& layout, std::size_t line, const Rect& rect) const;
-  void drawGlyphs(Painter& painter, const Layout& layout, const Rect& rect, const TextRaster& raster, float stroke,
-                  Color ink) const;
+  void drawGlyphs(Painter& painter, const Layout& layout, const Rect& rect, const TextRaster& raster,
+                  float stroke, Color ink) const;
 
   std::string text_;
   std::unique_ptr<Layout> layout_;

@@ -6,9 +6,9 @@ namespace engine {
 
 /// The pixel size at which a text's glyphs are rasterised, and how they are laid onto the display.
 ///
-/// A text at rest gets glyphs of the very size it has on the display, on whole pixels, which is sharp. One that
-/// is turned, squeezed or changing its size takes the next of a few fixed sizes and scales them freely, which
-/// neither jitters nor fills the atlas.
+/// A text at rest gets glyphs of the very size it has on the display, on whole pixels, which is sharp. One
+/// that is turned, squeezed or changing its size takes the next of a few fixed sizes and scales them freely,
+/// which neither jitters nor fills the atlas.
 class TextRaster {
  public:
   /// Display pixels to one unit, along the axis that has more.

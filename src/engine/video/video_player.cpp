@@ -12,7 +12,8 @@ namespace engine {
 struct VideoPlayer::Clip {
   static constexpr ResourceKind kKind = ResourceKind::kVideo;
 
-  explicit Clip(const std::filesystem::path& file) : file(file), duration(platform::VideoFile(file).duration()) {}
+  explicit Clip(const std::filesystem::path& file)
+      : file(file), duration(platform::VideoFile(file).duration()) {}
 
   std::filesystem::path file;
   double duration;

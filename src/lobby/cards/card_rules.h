@@ -17,7 +17,7 @@ struct LevelUpCost {
   int gold = 0;
 };
 
-/// Every row that prices leaving `level`, in table order. Episode cards go by rarity, character cards by number.
+/// Every row that prices leaving `level`, in table order. Episode cards go by rarity, others by number.
 std::vector<LevelUpCost> levelUpCosts(const Tables& tables, int kind, int card, int rarity, int level);
 
 /// The texts of a character card's effect at `level` and at the next, or null.

@@ -34,7 +34,8 @@ TEST_F(DialogBox, EveryKindHoldsAFullLineAndPutsTheNicknameIn) {
   Object& parent = boxes();
   const std::string nickname = server.player().name;
   for (int kind = kSpeechBox; kind <= kTalkBox; ++kind) {
-    const auto box = showDialog(parent, kind, "@#nicknameと@#nickname\n一二三四五六七八九十一二三四五六七八九十", "@#nickname");
+    const auto box = showDialog(
+        parent, kind, "@#nicknameと@#nickname\n一二三四五六七八九十一二三四五六七八九十", "@#nickname");
     EXPECT_EQ(box->Mid->child(0)->get<Text>()->text(), nickname + "と" + nickname);
     EXPECT_TRUE(!box->NameText || box->NameText->text() == nickname);
   }
