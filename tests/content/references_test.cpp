@@ -127,7 +127,7 @@ class ContentReferences : public Content {
   ContentReferences() {
     for (const auto& [key, rows] : all) {
       for (const Row& each : rows) {
-        for (const auto& [column, value] : each) values_[key + "." + column].insert(value);
+        for (const auto& [column, value] : each) values_[fmt::format("{}.{}", key, column)].insert(value);
       }
     }
   }

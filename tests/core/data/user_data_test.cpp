@@ -141,7 +141,7 @@ TEST_F(PlayerRecord, CostumesAreKeptBySlotInTableOrder) {
 }
 
 TEST_F(PlayerRecord, LaterAlbumRepliesChangeOnlyTheEntriesTheyHave) {
-  const auto entries = [](std::vector<int> flags) {
+  const auto entries = [](const std::vector<int>& flags) {
     List<Data::UserAlbum> list;
     for (int flag : flags) list.push_back({.openflag = flag});
     return list;

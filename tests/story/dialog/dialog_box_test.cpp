@@ -36,7 +36,7 @@ TEST_F(DialogBox, EveryKindHoldsAFullLineAndPutsTheNicknameIn) {
   for (int kind = kSpeechBox; kind <= kTalkBox; ++kind) {
     const auto box = showDialog(
         parent, kind, "@#nicknameと@#nickname\n一二三四五六七八九十一二三四五六七八九十", "@#nickname");
-    EXPECT_EQ(box->Mid->child(0)->get<Text>()->text(), nickname + "と" + nickname);
+    EXPECT_EQ(box->Mid->child(0)->get<Text>()->text(), fmt::format("{0}と{0}", nickname));
     EXPECT_TRUE(!box->NameText || box->NameText->text() == nickname);
   }
   player.frames(1).snapshot("dialog-boxes");
