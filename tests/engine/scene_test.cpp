@@ -110,7 +110,7 @@ TEST_F(SceneTest, ALoadWaitsForTheNextFrameAndSparesSurvivors) {
   resources.write("Scenes/Next.xml", R"(<Scene><Object name="shared"><Probe/></Object></Scene>)");
   start(R"(<Object name="keeper"/><Object name="shared"><Probe/></Object>)");
   const Found<Probe> shared("shared");
-  const Ref<Probe> first = shared.ref();
+  const Ref<Probe> first = shared.get();
   findObject("keeper")->surviveSceneLoads();
 
   loadSceneAdditive("extra");

@@ -122,7 +122,7 @@ class Faults : public Journey, public testing::WithParamInterface<std::size_t> {
   }
 
   bool showsSuccess() {
-    for (float watched = 0; watched < kLongestShow; watched += player.frameTime) {
+    for (int frame = 0; frame * player.frameTime < kLongestShow; ++frame) {
       player.frames(1);
       if (!place.success.empty() && (player.shows(place.success) || player.reads(place.success))) return true;
     }

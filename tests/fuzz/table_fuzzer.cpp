@@ -6,9 +6,9 @@
 
 /// Loads the input as every one of the tables, and reads the dates that it gives the events.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text(data, data + size);
   game::Tables tables;
-  const auto problems = loadTables(tables, [&](const std::string&) { return text; });
+  const auto problems =
+      loadTables(tables, [&](const std::string&) { return std::string(data, data + size); });
   game::firstRunning(tables.f_Special_Event_List_TableC.F_special_event_list_table, game::DateTime());
 
   // Each table either has rows or is reported, never both.

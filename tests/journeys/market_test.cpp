@@ -24,6 +24,7 @@ constexpr int kCommonCard = 5001, kMiosRareCard = 5011, kYorusRareCard = 5020;
 /// A purchase that brings exactly these cards.
 Fault drawOf(const std::vector<int>& cards) {
   std::vector<std::string> items;
+  items.reserve(cards.size());
   for (const int id : cards) items.push_back(fmt::format(R"({{"itemtype":2,"itemid":{},"value":1}})", id));
   return Fault::body(fmt::format(R"({{"RESULT":0,"item":[{}]}})", fmt::join(items, ",")));
 }

@@ -59,7 +59,7 @@ TEST_F(Journey, NoticesAndTheirBadgesTurnAtTheExactSecond) {
   record.Set_Min(0);
   record.Set_Sec(0);
   const std::string past = "2030-01-01 00:00:00", now = "2030-05-15 12:00:00", soon = "2030-05-15 12:00:01";
-  const auto notice = [&](std::string start, std::string end, std::string running, std::string over) {
+  const auto notice = [&](const auto& start, const auto& end, const auto& running, const auto& over) {
     return F_noti_bannerC::Array{start, end, "scout", "scout_detail", past, running, over};
   };
   record.f_Noti_BannerC.F_noti_banner = {notice(past, now, past, soon), notice(soon, soon, past, soon),

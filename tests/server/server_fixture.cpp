@@ -21,7 +21,7 @@ Response ServerTest::post(const std::string& path, const Form& form) {
 Json ServerTest::ok(const std::string& path, const Form& form) {
   const Response response = post(path, form);
   EXPECT_EQ(response.status, 200) << path;
-  const Json reply = Json::parse(response.body);
+  Json reply = Json::parse(response.body);
   EXPECT_EQ(reply.at("RESULT").get<int>(), kOk) << path;
   return reply;
 }

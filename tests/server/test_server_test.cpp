@@ -27,9 +27,8 @@ TEST_F(Faults, ScriptedFaultsTakeTurnsAndKeepTheRequestFromTheRules) {
 TEST_F(Faults, HeldRequestsBlockNoOthersAndPayOnceWhenReleasedTogether) {
   constexpr int kCount = 40;
   server.fail(kPath, Fault::hold(), test::TestServer::kAlways);
-  std::vector<std::future<Response>> replies;
-  for (int i = 0; i < kCount; ++i)
-    replies.push_back(std::async(std::launch::async, [&] { return post(kPath); }));
+  std::vector<std::future<Response>> replies(kCount);
+  for (auto& reply : replies) reply = std::async(std::launch::async, [&] { return post(kPath); });
   while (server.heldCount() < kCount) std::this_thread::yield();
   EXPECT_EQ(ok("/daily_list")["can_reward"], true);
 

@@ -213,6 +213,7 @@ std::vector<std::string> Driver::texts(std::string_view path) const {
         *root, [](const Object& object) { return object.find<Text>() != nullptr; }, labels);
   }
   std::vector<std::string> found;
+  found.reserve(labels.size());
   for (const Ref<Object>& label : labels) found.push_back(label->find<Text>()->text());
   std::erase(found, "");
   return found;

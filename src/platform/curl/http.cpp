@@ -32,7 +32,7 @@ Owned<curl_slist, curl_slist_free_all> headerList(const HttpFields& headers) {
   for (const auto& [name, value] : headers) {
     if (value.find_first_of("\r\n") != std::string::npos) continue;
     // "Name;" is curl's way to say that an empty header is to be sent, not removed.
-    const std::string line = name + (value.empty() ? ";" : ": " + value);
+    const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
     list = curl_slist_append(list, line.c_str());
   }
   return Owned<curl_slist, curl_slist_free_all>(list);

@@ -66,7 +66,7 @@ class Gateway : public BareGame {
 
   WireServer::Exchange nextPost() {
     runUntil([&] { return !server.unanswered.empty(); });
-    const auto exchange = server.unanswered.front();
+    auto exchange = server.unanswered.front();
     server.unanswered.pop_front();
     return exchange;
   }
@@ -93,7 +93,7 @@ class Gateway : public BareGame {
 
   template <class Kind>
   WireServer::Exchange roundTrip(Kind request, const std::string& reply = kDone, const char* headers = "") {
-    const auto exchange = post(request);
+    auto exchange = post(request);
     exchange.answer(200, reply, headers);
     settle();
     return exchange;

@@ -44,7 +44,7 @@ struct TestServer::State {
     requests.push_back(request);
     auto& script = faults[request.path];
     if (script.empty()) return Fault::none();
-    const Fault fault = script.front().fault;
+    Fault fault = script.front().fault;
     if (--script.front().times == 0) script.pop_front();
     if (fault.kind == Fault::Kind::Hold && !stopping) {
       ++held;
