@@ -1,11 +1,8 @@
 // The card screen with a collection far larger than the starter content's.
 
-#include <benchmark/benchmark.h>
-
-#include "core/data/user_data.h"
 #include "lobby/cards/card_screen.h"
-#include "platform/gpu.h"
-#include "support/journey.h"
+#include "core/data/user_data.h"
+#include "frame_timing.h"
 
 namespace {
 
@@ -43,16 +40,8 @@ struct Collector {
       for (auto* column : {&owned.CardCount, &owned.CardLevel}) column->push_back(1 + card % 3);
       owned.CardGet.push_back(true);
     }
-    player.tap("CardButton").waitFor("CardCanvas"); player.settle();
-  }
-
-  /// One frame, with the GPU's own time left out.
-  void frame(benchmark::State& state) const {
-    engine::world().step(player.frameTime);
-    engine::world().draw();
-    state.PauseTiming();
-    engine::world().host().gpu.present();
-    state.ResumeTiming();
+    player.tap("CardButton").waitFor("CardCanvas");
+    player.settle();
   }
 
   MadeUpPictures pictures;
@@ -63,30 +52,28 @@ struct Collector {
 /// From the loading of the scene to its first drawing.
 void BuildCardScreen(benchmark::State& state) {
   Collector collector(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
+  for ([[maybe_unused]] auto _ : state) {
     collector.player.the<game::Canvas_Card>().clearData();
     engine::releaseUnusedResources();
     collector.player.frames(2);
-    state.ResumeTiming();
     engine::loadSceneAdditive("Scene_Load_Card");
-    collector.frame(state);
+    state.SetIterationTime(bench::runFrame(collector.player));
   }
 }
-BENCHMARK(BuildCardScreen)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BuildCardScreen)->Arg(500)->Apply(bench::inOwnTime)->Iterations(10);
 
 /// Down the list at a reading pace, and from the top again at its end.
 void ScrollCardScreen(benchmark::State& state) {
   constexpr float kUnitsAFrame = 10;
   Collector collector(state.range(0));
   engine::ScrollView& list = *collector.player.find("CardList")->get<engine::ScrollView>();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const float wanted = list.offset() + kUnitsAFrame;
     list.setOffset(wanted);
-    collector.frame(state);
+    state.SetIterationTime(bench::runFrame(collector.player));
     if (list.offset() < wanted) list.scrollToStart();
   }
 }
-BENCHMARK(ScrollCardScreen)->Arg(40)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(ScrollCardScreen)->Arg(40)->Arg(500)->Apply(bench::inOwnTime)->Iterations(600);
 
 }  // namespace

@@ -2,13 +2,10 @@
 
 #include "story/player/script_player.h"
 
-#include <benchmark/benchmark.h>
-
 #include "core/data/user_data.h"
 #include "core/shell/loading_curtain.h"
 #include "core/shell/scene_data.h"
-#include "platform/gpu.h"
-#include "support/journey.h"
+#include "frame_timing.h"
 
 namespace {
 
@@ -43,25 +40,18 @@ void StoryStep(benchmark::State& state) {
   test::TestServer server(RESOURCE_DIR);
   test::Player player(server);
   game::Story& story = beginLongStory(player);
-  for (auto _ : state) story.Nextfun();
+  for ([[maybe_unused]] auto _ : state) story.Nextfun();
 }
 BENCHMARK(StoryStep)->Unit(benchmark::kMillisecond)->Iterations(kStoryRows - 1);
 
-/// A whole frame, by the number of boxes in the list.
+/// By the number of boxes in the list.
 void StoryFrame(benchmark::State& state) {
   test::TestServer server(RESOURCE_DIR);
   test::Player player(server);
   game::Story& story = beginLongStory(player);
   while (story.NowSceneNumber < state.range()) story.Nextfun();
-  engine::World& world = engine::world();
-  const auto frame = [&] {
-    world.step(player.frameTime);
-    world.draw();
-    world.host().gpu.present();
-  };
-  frame();  // Loads the pictures.
-  for (auto _ : state) frame();
+  bench::timeFrames(state, player);
 }
-BENCHMARK(StoryFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Arg(5)->Arg(500);
+BENCHMARK(StoryFrame)->Apply(bench::inOwnTime)->Iterations(300)->Arg(5)->Arg(500);
 
 }  // namespace

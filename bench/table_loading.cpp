@@ -41,7 +41,7 @@ std::string freshCopy(benchmark::State& state, const std::string& text) {
 
 void LoadScriptTable(benchmark::State& state) {
   const std::string text = scriptTable(state.range(0));
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     game::Tables tables;
     game::loadTables(tables, [&](const std::string& path) {
       return path.ends_with("TB_STORY_DATA1") ? freshCopy(state, text) : "[]";
@@ -53,7 +53,7 @@ void LoadScriptTable(benchmark::State& state) {
 
 void BareDomParse(benchmark::State& state) {
   const std::string text = scriptTable(state.range(0));
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     simdjson::dom::parser parser;
     const std::string copy = freshCopy(state, text);
     if (parser.parse(copy).error()) state.SkipWithError("the table did not parse");

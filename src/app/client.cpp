@@ -2,7 +2,8 @@
 
 namespace app {
 
-Client::Client(const ClientOptions& options, platform::Device& device, platform::AudioOutput& audio, std::unique_ptr<platform::HttpClient> http)
+Client::Client(const ClientOptions& options, platform::Device& device, platform::AudioOutput& audio,
+               std::unique_ptr<platform::HttpClient> http)
     : window_("Talvorine", options.screenSize, options.headless),
       fonts_(window_.gpu()),
       http_(std::move(http)),

@@ -8,6 +8,13 @@ namespace {
 /// Blank pixels around each bitmap, so that filtering picks up nothing of its neighbours.
 constexpr int kGap = 2;
 
+std::unique_ptr<Texture> blankPage(Gpu& gpu) {
+  auto page = gpu.createTexture(glm::ivec2{Atlas::kPageSide});
+  const Bitmap band = Bitmap::blank({Atlas::kPageSide, Bitmap::kBandRows});
+  for (int top = 0; top < Atlas::kPageSide; top += band.size.y) page->update(band, {0, top});
+  return page;
+}
+
 }  // namespace
 
 Atlas::Slot Atlas::add(const Bitmap& bitmap) {
@@ -19,7 +26,7 @@ Atlas::Slot Atlas::add(const Bitmap& bitmap) {
     rowHeight_ = 0;
   }
   if (pages_.empty() || cursor_.y + room.y > kPageSide) {
-    pages_.push_back(gpu_.createTexture(Bitmap::blank(glm::ivec2{kPageSide})));
+    pages_.push_back(blankPage(gpu_));
     cursor_ = {kGap, kGap};
     rowHeight_ = 0;
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace platform {
 
 /// RGBA bytes with straight alpha, top row first.
 struct Bitmap {
+  /// Large pictures travel in bands of this height: fresh memory for a whole one costs more than decoding it.
+  static constexpr int kBandRows = 32;
+
   glm::ivec2 size{0};
   std::vector<std::uint8_t> pixels;
 
@@ -23,7 +27,9 @@ struct Bitmap {
 
 /// Reads no more than the file's header.
 std::optional<glm::ivec2> readPngSize(const std::filesystem::path& file);
-std::optional<Bitmap> readPng(const std::filesystem::path& file);
+/// Hands over the rows a band at a time, each with the number of its top row. Throws `std::runtime_error`
+/// when the file is corrupt.
+void readPng(const std::filesystem::path& file, const std::function<void(const Bitmap&, int)>& takeBand);
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace platform

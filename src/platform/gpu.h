@@ -33,7 +33,8 @@ class Gpu {
   /// Pixels of the display for each pixel of the screen.
   virtual float density() const = 0;
 
-  virtual std::unique_ptr<Texture> createTexture(const Bitmap& bitmap) = 0;
+  /// Its pixels are unspecified until they are updated.
+  virtual std::unique_ptr<Texture> createTexture(glm::ivec2 size) = 0;
 
   virtual void beginFrame() = 0;
   /// Without a texture the triangles take their vertices' colours.

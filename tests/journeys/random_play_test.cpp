@@ -61,8 +61,9 @@ class RandomPlay : public testing::TestWithParam<int> {
  protected:
   void TearDown() override {
     if (HasFailure()) {
-      fmt::print("The last inputs:\n{}\nTo repeat: TALVORINE_SEEDS={} ./game_tests --gtest_filter='*RandomPlay*'\n",
-                 random.history(), seed);
+      fmt::print(
+          "The last inputs:\n{}\nTo repeat: TALVORINE_SEEDS={} ./game_tests --gtest_filter='*RandomPlay*'\n",
+          random.history(), seed);
     } else if (kWantedSeeds) {
       for (const auto& [control, count] : random.taps()) RecordProperty(control, count);
     }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <numeric>
+
 #include "platform/files.h"
 #include "platform/letterbox.h"
 #include "support/temporary_folder.h"
@@ -54,7 +56,8 @@ TEST_F(WindowTest, BlendsAddsClampsAndClips) {
 }
 
 TEST_F(WindowTest, TheColourOfATransparentPixelLeavesNoFringe) {
-  const auto whiteBesideClearBlack = gpu.createTexture({{2, 1}, {255, 255, 255, 255, 0, 0, 0, 0}});
+  const auto whiteBesideClearBlack = gpu.createTexture({2, 1});
+  whiteBesideClearBlack->update({{2, 1}, {255, 255, 255, 255, 0, 0, 0, 0}}, {0, 0});
   gpu.beginFrame();
   fill(nullptr, kWhite);
   fill(whiteBesideClearBlack.get(), kWhite);
@@ -97,13 +100,20 @@ TEST(Letterbox, CentresTheScreenInAWideOrATallWindow) {
 
 TEST(Png, SurvivesTheRoundTripButNotBeingCutShort) {
   const test::TemporaryFolder folder;
-  const auto file = folder.path() / "two.png";
-  const Bitmap original{{1, 2}, {1, 2, 3, 4, 250, 251, 252, 253}};
+  const auto file = folder.path() / "two-bands.png";
+  Bitmap original = Bitmap::blank({1, Bitmap::kBandRows + 1});
+  std::iota(original.pixels.begin(), original.pixels.end(), 100);
   ASSERT_TRUE(writePng(original, file));
   EXPECT_EQ(readPngSize(file), original.size);
-  EXPECT_EQ(readPng(file)->pixels, original.pixels);
 
-  EXPECT_FALSE(readPng(folder.write("cut.png", readFile(file)->substr(0, 45))));
+  Bitmap read = Bitmap::blank(original.size);
+  const auto paste = [&](const Bitmap& band, int top) {
+    std::ranges::copy(band.pixels, &read.pixels.at(top * read.pitch()));
+  };
+  readPng(file, paste);
+  EXPECT_EQ(read.pixels, original.pixels);
+
+  EXPECT_THROW(readPng(folder.write("cut.png", readFile(file)->substr(0, 45)), paste), std::runtime_error);
   EXPECT_FALSE(readPngSize(folder.write("text.png", "This is long enough, but no picture.")));
 }
 

@@ -253,7 +253,8 @@ Driver& Driver::expectTextsFit(std::string_view where) {
 }
 
 void Driver::fail(const std::string& problem) const {
-  std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+  const testing::TestInfo* running = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = running ? running->name() : "benchmark";
   std::ranges::replace(name, '/', '-');
   writeSnapshot("failed-" + name);
   throw std::runtime_error(problem);

@@ -33,7 +33,9 @@ class Player : public Driver {
   /// 720x1280 unless TALVORINE_SCREEN=WxH says otherwise. These take effect at the next launch.
   glm::ivec2 screen;
   std::uint32_t seed = 1;
-  std::function<std::unique_ptr<platform::HttpClient>()> connect = [] { return std::make_unique<platform::HttpClient>(); };
+  std::function<std::unique_ptr<platform::HttpClient>()> connect = [] {
+    return std::make_unique<platform::HttpClient>();
+  };
 
   /// Starts the game, closing it first if it runs. The device and its data folder stay the same.
   Player& launch(const std::string& firstScene = "0_Openning");
@@ -56,8 +58,10 @@ class Player : public Driver {
   bool heard(std::string_view name) const;
   const RecordingAudio& audio() const { return audio_; }
 
- private:
+ protected:
   void step() override;
+
+ private:
   void awaitReplies();
 
   TestServer& server_;

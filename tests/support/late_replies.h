@@ -26,7 +26,8 @@ class LateReplies : public platform::HttpClient {
   }
 
   void poll() override {
-    while (!due_.empty() && due_.begin()->first < engine::world().time()) due_.extract(due_.begin()).mapped()();
+    while (!due_.empty() && due_.begin()->first < engine::world().time())
+      due_.extract(due_.begin()).mapped()();
   }
 
  private:

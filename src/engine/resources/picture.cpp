@@ -12,9 +12,15 @@ Picture::Picture(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 const platform::Texture* Picture::texture(platform::Gpu& gpu) {
-  if (!std::exchange(decoded_, true)) {
-    if (const auto bitmap = platform::readPng(file_)) texture_ = gpu.createTexture(*bitmap);
-    if (!texture_) logError("Cannot decode {}", file_.string());
+  if (std::exchange(decoded_, true)) return texture_.get();
+  try {
+    texture_ = gpu.createTexture(size_);
+    platform::readPng(file_, [this](const platform::Bitmap& band, int top) {
+      texture_->update(band, {0, top});
+    });
+  } catch (const std::runtime_error& error) {
+    logError("Cannot decode {}: {}", file_.string(), error.what());
+    texture_.reset();
   }
   return texture_.get();
 }

@@ -77,11 +77,9 @@ void VideoPlayer::renderFrame(platform::Gpu& gpu) {
   if (!target_) target_ = std::make_unique<RenderTexture>(*clip_);
   if (!target_->video.moveTo(time_)) return;
   const platform::Bitmap& picture = target_->video.picture();
-  if (std::exchange(target_->size, picture.size) == picture.size) {
-    target_->texture->update(picture, {0, 0});
-  } else {
-    target_->texture = gpu.createTexture(picture);
-  }
+  if (std::exchange(target_->size, picture.size) != picture.size)
+    target_->texture = gpu.createTexture(picture.size);
+  target_->texture->update(picture, {0, 0});
 }
 
 void VideoPlayer::draw(Painter& painter, const Rect& rect) {

@@ -84,10 +84,11 @@ struct VideoFile::State {
     if (!scaler) throw std::runtime_error("its pixel format is unknown");
 
     // The scaler writes whole vectors, past the end of a row, so it gets a padded frame of its own.
-    const Frame padded(av_frame_alloc());
-    check(sws_scale_frame(scaler.get(), padded.get(), &frame));
-    if (picture.size != glm::ivec2{frame.width, frame.height})
+    if (picture.size != glm::ivec2{frame.width, frame.height}) {
       picture = Bitmap::blank({frame.width, frame.height});
+      padded.reset(av_frame_alloc());
+    }
+    check(sws_scale_frame(scaler.get(), padded.get(), &frame));
     av_image_copy_plane(picture.pixels.data(), picture.pitch(), padded->data[0], padded->linesize[0],
                         picture.pitch(), frame.height);
   }
@@ -100,6 +101,7 @@ struct VideoFile::State {
 
   Frame next;  ///< Decoded, but not due yet.
   std::optional<double> position;
+  Frame padded;
   Bitmap picture;
 };
 

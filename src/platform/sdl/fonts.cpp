@@ -70,6 +70,15 @@ SDL_Rect inkOf(const SDL_Surface& surface) {
   return {first.x, first.y, last.x - first.x + 1, last.y - first.y + 1};
 }
 
+Bitmap toBitmap(const SDL_Surface& surface, const SDL_Rect& part) {
+  Bitmap bitmap = Bitmap::blank({part.w, part.h});
+  const auto* first = static_cast<const Uint8*>(surface.pixels) + part.y * surface.pitch +
+                      part.x * surface.format->BytesPerPixel;
+  SDL_ConvertPixels(part.w, part.h, surface.format->format, first, surface.pitch, SDL_PIXELFORMAT_RGBA32,
+                    bitmap.pixels.data(), bitmap.pitch());
+  return bitmap;
+}
+
 std::uint64_t keyOf(char32_t character, GlyphStyle style) {
   return std::uint64_t{character} | std::uint64_t{style.weight == Weight::kBold} << 31 |
          static_cast<std::uint64_t>(style.pixels) << 32 | static_cast<std::uint64_t>(style.outline) << 48;

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/bitmap.h"
 #include "platform/owned.h"
 
 // What the SDL back ends share.
@@ -33,8 +32,5 @@ class Subsystem {
  private:
   Uint32 flag_;
 };
-
-/// Copies a part of a surface whose pixels have no palette.
-Bitmap toBitmap(const SDL_Surface& surface, const SDL_Rect& part);
 
 }  // namespace platform

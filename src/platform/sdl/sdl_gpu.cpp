@@ -17,6 +17,14 @@ SDL_Color premultiplied(Color color, Blend blend) {
   return {byte(color.r), byte(color.g), byte(color.b), blend == Blend::kAdd ? Uint8{0} : byte(1)};
 }
 
+void premultiply(std::span<Uint8> pixels) {
+  for (Uint8 *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += kBytesPerPixel) {
+    const unsigned alpha = pixel[3];
+    if (alpha == SDL_ALPHA_OPAQUE) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+  }
+}
+
 SDL_BlendMode premultipliedBlendMode() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
@@ -37,14 +45,15 @@ class SdlTexture : public Texture {
   }
 
   void update(const Bitmap& patch, glm::ivec2 offset) override {
-    std::vector<Uint8> pixels = patch.pixels;
-    for (Uint8 *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += kBytesPerPixel) {
-      const int alpha = pixel[3];
-      if (alpha == SDL_ALPHA_OPAQUE) continue;
-      for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+    std::vector<Uint8> band;
+    for (int top = 0; top < patch.size.y; top += Bitmap::kBandRows) {
+      const SDL_Rect area{offset.x, offset.y + top, patch.size.x,
+                          std::min(Bitmap::kBandRows, patch.size.y - top)};
+      const auto first = patch.pixels.begin() + top * patch.pitch();
+      band.assign(first, first + area.h * patch.pitch());
+      premultiply(band);
+      SDL_UpdateTexture(handle.get(), &area, band.data(), patch.pitch());
     }
-    const SDL_Rect area{offset.x, offset.y, patch.size.x, patch.size.y};
-    SDL_UpdateTexture(handle.get(), &area, pixels.data(), patch.pitch());
   }
 
   const Owned<SDL_Texture, SDL_DestroyTexture> handle;
@@ -67,10 +76,8 @@ SdlGpu::SdlGpu(SDL_Window& window, Vec2 screenSize)
   }
 }
 
-std::unique_ptr<Texture> SdlGpu::createTexture(const Bitmap& bitmap) {
-  auto texture = std::make_unique<SdlTexture>(renderer_.get(), bitmap.size);
-  texture->update(bitmap, {0, 0});
-  return texture;
+std::unique_ptr<Texture> SdlGpu::createTexture(glm::ivec2 size) {
+  return std::make_unique<SdlTexture>(renderer_.get(), size);
 }
 
 void SdlGpu::beginFrame() {

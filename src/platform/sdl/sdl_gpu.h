@@ -19,7 +19,7 @@ class SdlGpu : public Gpu {
 
   Vec2 screenSize() const override { return screenSize_; }
   float density() const override { return letterbox_.scale(); }
-  std::unique_ptr<Texture> createTexture(const Bitmap& bitmap) override;
+  std::unique_ptr<Texture> createTexture(glm::ivec2 size) override;
   void beginFrame() override;
   void draw(const Texture* texture, Blend blend, const std::optional<Rect>& clip,
             std::span<const Vertex> vertices, std::span<const int> indices) override;
