@@ -7,6 +7,7 @@
 #include "app/frame_loop.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/log.h"
+#include "platform/video_file.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ void declareOptions(CLI::App& command, Options& options) {
 }
 
 void play(Options options) {
+  // Loaded once the first frame is shown; the opening fades in from black meanwhile.
+  platform::holdVideoLoading();
   platform::setVerboseLog(options.verbose);
   if (!std::filesystem::is_directory(options.client.resourceDir)) {
     throw std::runtime_error("There is no resource tree at " + options.client.resourceDir.string());

@@ -1,4 +1,8 @@
+#include <chrono>
+#include <thread>
+
 #include "platform/files.h"
+#include "platform/video_file.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -52,6 +56,27 @@ TEST_F(MediaTest, AClipPlaysByFrameTimeAndShowsNothingOnceReleased) {
   video.play();
   driver.wait(kClipSeconds + 1);
   EXPECT_TRUE(video.isPlaying());
+}
+
+TEST_F(MediaTest, AClipAskedForWhileTheDecoderIsHeldBackPlaysFromTheStartOnceItIsLoaded) {
+  platform::holdVideoLoading();
+  if (platform::videoLoaded()) GTEST_SKIP() << "an earlier test of this process loaded the decoder";
+  resources.write("clip.mp4", clip);
+  start(R"(<Canvas><Video clip="clip" anchor="fill"/></Canvas>)");
+  VideoPlayer& video = driver.the<VideoPlayer>();
+  video.play();
+  driver.wait(1);
+  EXPECT_TRUE(video.isPlaying());
+  EXPECT_FALSE(video.isPrepared()) << "the frame waited for the decoder";
+  EXPECT_EQ(colorAt(kCenter), kBlack);
+
+  platform::startLoadingVideo();
+  while (!platform::videoLoaded()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  driver.wait(kClipSeconds - 0.2f);
+  EXPECT_TRUE(video.isPlaying());
+  EXPECT_NE(colorAt(kCenter), kBlack);
+  driver.wait(0.4f);
+  EXPECT_FALSE(video.isPlaying());
 }
 
 TEST_F(MediaTest, ABadClipIsOneLineAndHoldsNothingUp) {

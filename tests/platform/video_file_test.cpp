@@ -1,5 +1,9 @@
 #include "platform/video_file.h"
 
+#include <gmock/gmock.h>
+
+#include "support/log_watch.h"
+
 namespace platform {
 namespace {
 
@@ -20,6 +24,19 @@ TEST(VideoFile, AMomentLooksTheSameHoweverItIsReached) {
 
   EXPECT_TRUE(played.moveTo(0));
   EXPECT_TRUE(played.picture().pixels == first.pixels);
+}
+
+TEST(VideoModule, AMissingOneIsOneErrorAndOpensNothing) {
+  test::LogWatch log;
+  log.expect("No video can be played");
+  const VideoModule missing("/nonexistent/" + std::string(kVideoModuleName));
+  EXPECT_EQ(log.count("nonexistent"), 1);
+  try {
+    missing.open(kClip);
+    ADD_FAILURE() << "a missing module opened a file";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("module is missing"));
+  }
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ void VideoPlayer::prepare() {
 }
 
 void VideoPlayer::play() {
+  playsOnceLoaded_ = !platform::videoLoaded();
+  if (playsOnceLoaded_) return;
   prepare();
   time_ = 0;
   playing_ = showsFrame_ = clip_ != nullptr;
@@ -66,6 +68,7 @@ void VideoPlayer::onShown() {
 }
 
 void VideoPlayer::onFrame() {
+  if (playsOnceLoaded_ && platform::videoLoaded()) play();
   if (!playing_) return;
   time_ += world().deltaTime();
   if (time_ < clip_->duration) return;

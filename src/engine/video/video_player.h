@@ -23,8 +23,9 @@ class VideoPlayer : public Graphic {
   /// From the start; prepares first if need be.
   void play();
   /// The last frame stays in view.
-  void stop() { playing_ = false; }
-  bool isPlaying() const { return playing_; }
+  void stop() { playing_ = playsOnceLoaded_ = false; }
+  /// Also while it waits for the video decoder, which the program loads in the background.
+  bool isPlaying() const { return playing_ || playsOnceLoaded_; }
   /// Frees the render texture, so that no old frame shows.
   void releaseTexture();
 
@@ -45,6 +46,7 @@ class VideoPlayer : public Graphic {
   double time_ = 0;
   bool prepared_ = false;
   bool playing_ = false;
+  bool playsOnceLoaded_ = false;
   bool showsFrame_ = false;
 };
 

@@ -1,4 +1,6 @@
-#include "platform/video_file.h"
+// The video module: FFmpeg and the many libraries of its codecs are loaded only with it.
+
+#include "platform/video_decoder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -9,6 +11,7 @@ extern "C" {
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -36,14 +39,18 @@ Owned<AVFormatContext, avformat_close_input> openMp4(const std::filesystem::path
   return Owned<AVFormatContext, avformat_close_input>(container);
 }
 
-}  // namespace
-
-struct VideoFile::State {
-  explicit State(const std::filesystem::path& file)
+class FfmpegDecoder final : public VideoDecoder {
+ public:
+  explicit FfmpegDecoder(const std::filesystem::path& file)
       : container(openMp4(file)),
         stream(*container->streams[check(
             av_find_best_stream(container.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0))]) {}
 
+  double duration() const override { return static_cast<double>(stream.duration) * av_q2d(stream.time_base); }
+  const Bitmap& picture() const override { return picture_; }
+  bool moveTo(double seconds) override;
+
+ private:
   void openDecoder() {
     decoder.reset(avcodec_alloc_context3(codec));
     check(avcodec_parameters_to_context(decoder.get(), stream.codecpar));
@@ -84,13 +91,13 @@ struct VideoFile::State {
     if (!scaler) throw std::runtime_error("its pixel format is unknown");
 
     // The scaler writes whole vectors, past the end of a row, so it gets a padded frame of its own.
-    if (picture.size != glm::ivec2{frame.width, frame.height}) {
-      picture = Bitmap::blank({frame.width, frame.height});
+    if (picture_.size != glm::ivec2{frame.width, frame.height}) {
+      picture_ = Bitmap::blank({frame.width, frame.height});
       padded.reset(av_frame_alloc());
     }
     check(sws_scale_frame(scaler.get(), padded.get(), &frame));
-    av_image_copy_plane(picture.pixels.data(), picture.pitch(), padded->data[0], padded->linesize[0],
-                        picture.pitch(), frame.height);
+    av_image_copy_plane(picture_.pixels.data(), picture_.pitch(), padded->data[0], padded->linesize[0],
+                        picture_.pitch(), frame.height);
   }
 
   Owned<AVFormatContext, avformat_close_input> container;
@@ -102,37 +109,30 @@ struct VideoFile::State {
   Frame next;  ///< Decoded, but not due yet.
   std::optional<double> position;
   Frame padded;
-  Bitmap picture;
+  Bitmap picture_;
 };
 
-VideoFile::VideoFile(const std::filesystem::path& file) : state_(std::make_unique<State>(file)) {
-  if (duration() <= 0) throw std::runtime_error("it has no length");
-}
-VideoFile::~VideoFile() = default;
-
-double VideoFile::duration() const {
-  return static_cast<double>(state_->stream.duration) * av_q2d(state_->stream.time_base);
-}
-
-const Bitmap& VideoFile::picture() const { return state_->picture; }
-
-bool VideoFile::moveTo(double seconds) {
+bool FfmpegDecoder::moveTo(double seconds) {
   // Over a longer gap, starting from a key frame is less work than decoding all that lies between.
   constexpr double kLongestRun = 2;
 
-  State& state = *state_;
-  const std::int64_t time = std::llround(seconds / av_q2d(state.stream.time_base));
-  if (!state.decoder) state.openDecoder();
-  const bool jumps = !state.position || seconds < *state.position || seconds > *state.position + kLongestRun;
-  if (jumps) state.seek(time);
-  state.position = seconds;
+  const std::int64_t time = std::llround(seconds / av_q2d(stream.time_base));
+  if (!decoder) openDecoder();
+  const bool jumps = !position || seconds < *position || seconds > *position + kLongestRun;
+  if (jumps) seek(time);
+  position = seconds;
 
   Frame due;
-  while (state.next && (state.next->best_effort_timestamp <= time || (jumps && !due))) {
-    due = std::exchange(state.next, state.decodeFrame());
+  while (next && (next->best_effort_timestamp <= time || (jumps && !due))) {
+    due = std::exchange(next, decodeFrame());
   }
-  if (due) state.convert(*due);
+  if (due) convert(*due);
   return due != nullptr;
 }
 
+}  // namespace
 }  // namespace platform
+
+extern "C" [[gnu::visibility("default")]] platform::VideoDecoder* talvorineOpenVideo(const char* file) {
+  return new platform::FfmpegDecoder(file);
+}
