@@ -125,8 +125,8 @@ void MainCanvasSc::setPointData() {
   if (level == kTopUserLevel) {
     UserExp->setFillAmount(0);
     exptxt->setText("MAX");
-  } else {
-    showProgress(*UserExp, *exptxt, userData->getUserexp(), experienceNeeded(*userData, level));
+  } else if (const int needed = experienceNeeded(*userData, level); needed > 0) {
+    showProgress(*UserExp, *exptxt, userData->getUserexp(), needed);
   }
   leveltxt->setText(fmt::format("Lv.{}", level));
   Maxethir->setNumber(userData->getmaxaether());

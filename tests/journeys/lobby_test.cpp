@@ -96,13 +96,18 @@ TEST_F(LobbyJourney, LargeAmountsAndEveryHintAndLineFit) {
   for (const auto& row : record.tB_OFFICE_DIRECTC.TB_OFFICE_DIRECT) expectFit(uiText(row.comment));
 }
 
-TEST_F(LobbyJourney, GaugesWithoutACurveRowAreEmpty) {
+// Without a curve row the header keeps what it shows, and the amity gauge, which has nothing to divide by,
+// empties.
+TEST_F(LobbyJourney, GaugesWithoutACurveRow) {
   player.enterLobby([](server::Player& p) { p.user.points = p.amity[1007].points = 10; });
-  ASSERT_GT(lobby().UserExp->fillAmount(), 0);
+  const float fill = lobby().UserExp->fillAmount();
+  const std::string percent = lobby().exptxt->text();
+  ASSERT_GT(fill, 0);
   player.record().tB_LEVELUP_AMITYC.TB_LEVELUP_AMITY.clear();
   lobby().setPointData();
   lobby().refreshamity();
-  EXPECT_EQ(lobby().UserExp->fillAmount(), 0);
+  EXPECT_EQ(lobby().UserExp->fillAmount(), fill);
+  EXPECT_EQ(lobby().exptxt->text(), percent);
   EXPECT_EQ(player.text("FavourButton/Percent"), "0%");
 }
 
