@@ -49,7 +49,7 @@ struct Collector {
   test::Player player{server};
 };
 
-/// From the loading of the scene to its first drawing.
+/// From the loading of the scene to the frame that shows the pictures decoded beside the first.
 void BuildCardScreen(benchmark::State& state) {
   Collector collector(state.range(0));
   for ([[maybe_unused]] auto _ : state) {
@@ -57,7 +57,7 @@ void BuildCardScreen(benchmark::State& state) {
     engine::releaseUnusedResources();
     collector.player.frames(2);
     engine::loadSceneAdditive("Scene_Load_Card");
-    state.SetIterationTime(bench::runFrame(collector.player));
+    state.SetIterationTime(bench::runFrame(collector.player) + bench::runFrame(collector.player));
   }
 }
 BENCHMARK(BuildCardScreen)->Arg(500)->Apply(bench::inOwnTime)->Iterations(10);

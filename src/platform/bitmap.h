@@ -29,7 +29,7 @@ struct Bitmap {
 std::optional<glm::ivec2> readPngSize(const std::filesystem::path& file);
 /// Hands over the rows a band at a time, each with the number of its top row. Throws `std::runtime_error`
 /// when the file is corrupt.
-void readPng(const std::filesystem::path& file, const std::function<void(const Bitmap&, int)>& takeBand);
+void readPng(const std::filesystem::path& file, const std::function<void(Bitmap, int)>& takeBand);
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace platform

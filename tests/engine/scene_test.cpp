@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/files.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -8,6 +9,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+constexpr Vec2 kCenter{360, 640};
 
 std::vector<std::string> calls;
 
@@ -183,6 +186,28 @@ TEST_F(SceneTest, OnlyPicturesThatNothingShowsAreReleased) {
   releaseUnusedResources();
   driver.frames(1);
   EXPECT_EQ(world().resources().loadedCount<Picture>(), 1);
+}
+
+TEST_F(SceneTest, APictureShowsFromTheFrameAfterItsFirstDrawing) {
+  platform::Bitmap red = platform::Bitmap::blank({2, 2});
+  for (std::size_t i = 0; i < red.pixels.size(); i += 4) red.pixels[i] = red.pixels[i + 3] = 255;
+  platform::writePng(red, resources.path() / "red.png");
+  const std::string file = *platform::readFile(resources.path() / "red.png");
+  resources.write("cut.png", file.substr(0, 45));
+  resources.write("gone.png", file);
+  start(R"(<Canvas><Image name="red" sprite="red" size="100"/><Image name="cut" sprite="cut" size="10"/>
+           <Image name="gone" sprite="gone" size="10"/></Canvas>)");
+  log.expect("Cannot decode");
+
+  for (int drawing = 0; drawing < 2; ++drawing) EXPECT_EQ(colorAt(kCenter, false), kBlack);
+  EXPECT_EQ(log.count("cut"), 0);
+  findObject("gone")->destroy();
+  releaseUnusedResources();
+  driver.frames(1);
+  EXPECT_EQ(world().resources().loadedCount<Picture>(), 2) << "one being decoded is released too";
+
+  EXPECT_EQ(colorAt(kCenter, false), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(log.count("cut"), 1);
 }
 
 }  // namespace

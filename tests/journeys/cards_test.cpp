@@ -154,6 +154,10 @@ TEST_F(Cards, ARefusedLevelUpLeadsBackToTheTitle) {
 TEST_F(Cards, LeavingTheScreenGivesItsPicturesBack) {
   openWith({{5001, {1, 1}}});
   const std::weak_ptr picture = player.find("Kind3/0/Picture")->get<Image>()->sprite;
+  // Drawn in two frames, so that its texture is made.
+  engine::world().draw();
+  player.frames(1);
+  engine::world().draw();
   player.tap("HomeButton").waitForGone("CardCanvas");
   player.settle();
   EXPECT_TRUE(picture.expired());

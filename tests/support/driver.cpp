@@ -69,7 +69,7 @@ void writeSnapshot(std::string_view name) {
   const Vec2 size = screenSize();
   if (size != Canvas::kReferenceSize) folder /= fmt::format("{}x{}", int(size.x), int(size.y));
   std::filesystem::create_directories(folder);
-  world().draw();
+  world().draw(true);
   EXPECT_TRUE(platform::writePng(world().host().gpu.readPixels(), folder / fmt::format("{}.png", name)));
 }
 

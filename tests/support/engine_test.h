@@ -29,9 +29,9 @@ class EngineTest : public testing::Test {
     driver.frames(1);
   }
 
-  /// The colour drawn at a point of the screen.
-  engine::Color colorAt(Vec2 point) {
-    world_->draw();
+  /// The colour drawn at a point of the screen. Unless `whole`, as a frame would show it.
+  engine::Color colorAt(Vec2 point, bool whole = true) {
+    world_->draw(whole);
     const platform::Bitmap screen = window_.gpu().readPixels();
     const auto* pixel =
         &screen.pixels[4 * ((screen.size.y - 1 - int(point.y)) * screen.size.x + int(point.x))];

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+void Painter::beginFrame(std::uint64_t frame, bool whole) {
+  gpu_.beginFrame();
+  pictures_.frame = frame;
+  pictures_.waits = whole;
+}
+
 void Painter::quad(const platform::Texture* texture, const Rect& area, const Rect& uv, Color color,
                    Blend blend) {
   if (state.clip && !state.clip->overlaps(state.toScreen.bounds(area))) return;
@@ -24,7 +30,7 @@ const platform::Texture* Painter::textureFor(const Sprite& sprite, const Rect& a
   const Rect visible = state.clip.value_or(Rect{Vec2{0}, gpu_.screenSize()});
   if (!sprite || color.a * state.tint.a <= 0 || !visible.overlaps(state.toScreen.bounds(area)))
     return nullptr;
-  return sprite->texture(gpu_);
+  return sprite->texture(pictures_);
 }
 
 void Painter::fan(const platform::Texture* texture, std::span<const platform::Vertex> vertices, Blend blend) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -24,11 +25,13 @@ class Painter {
   /// A part of a texture, as fractions from its top left corner.
   static constexpr Rect kWhole{{0, 0}, {1, 1}};
 
-  explicit Painter(platform::Gpu& gpu) : gpu_(gpu) {}
+  Painter(platform::Gpu& gpu, PictureDecoder& decoder) : gpu_(gpu), pictures_{gpu, decoder} {}
 
   State state;
 
   platform::Gpu& gpu() { return gpu_; }
+  /// A whole drawing waits for the pictures that it meets for the first time.
+  void beginFrame(std::uint64_t frame, bool whole);
   /// Without a texture, a plain fill.
   void quad(const platform::Texture* texture, const Rect& area, const Rect& uv, Color color,
             Blend blend = Blend::kAlpha);
@@ -41,6 +44,7 @@ class Painter {
 
  private:
   platform::Gpu& gpu_;
+  PictureRequest pictures_;
   const platform::Texture* texture_ = nullptr;
   Blend blend_ = Blend::kAlpha;
   std::optional<Rect> clip_;

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-void Renderer::draw() {
-  painter_.gpu().beginFrame();
+void Renderer::draw(std::uint64_t frame, bool whole) {
+  painter_.beginFrame(frame, whole);
   if (!cameras_.all().empty()) drawWorld(*cameras_.all().back());
   for (const Canvas* canvas : canvases_.sorted()) {
     canvas->visit(Canvas::Pass::kDraw,

@@ -11,18 +11,30 @@ Picture::Picture(std::filesystem::path file) : file_(std::move(file)) {
   size_ = *size;
 }
 
-const platform::Texture* Picture::texture(platform::Gpu& gpu) {
-  if (std::exchange(decoded_, true)) return texture_.get();
+const platform::Texture* Picture::texture(const PictureRequest& request) {
+  if (!std::exchange(asked_, true)) {
+    askedIn_ = request.frame;
+    if (!request.waits) {
+      pending_ = request.decoder.decode(file_);
+      return nullptr;
+    }
+  } else if (!pending_.valid()) {
+    return texture_.get();
+  } else if (!request.waits && request.frame == askedIn_) {
+    return nullptr;
+  }
   try {
-    texture_ = gpu.createTexture(size_);
-    platform::readPng(file_, [this](const platform::Bitmap& band, int top) {
-      texture_->update(band, {0, top});
-    });
+    upload(request.gpu, pending_.valid() ? pending_.get() : PictureDecoder::decodeHere(file_));
   } catch (const std::runtime_error& error) {
     logError("Cannot decode {}: {}", file_.string(), error.what());
     texture_.reset();
   }
   return texture_.get();
+}
+
+void Picture::upload(platform::Gpu& gpu, const PictureDecoder::Bands& bands) {
+  texture_ = gpu.createTexture(size_);
+  for (const auto& [rows, top] : bands) texture_->update(rows, {0, top});
 }
 
 Sprite loadSprite(std::string_view path) { return world().resources().load<Picture>(path); }

@@ -1,16 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string_view>
 
 #include "engine/basics.h"
+#include "engine/resources/picture_decoder.h"
 #include "engine/resources/resources.h"
 #include "platform/gpu.h"
 
 namespace engine {
 
-/// A PNG file. Its pixels are decoded when it is first drawn, so what stays out of view costs little.
+/// The frame that asks for pictures, and what it needs to make them.
+struct PictureRequest {
+  platform::Gpu& gpu;
+  PictureDecoder& decoder;
+  std::uint64_t frame = 0;
+  bool waits = false;  ///< For a drawing that must be whole, such as one that is read back.
+};
+
+/// A PNG file. What stays out of view costs little: its pixels are decoded when it is first drawn, beside the
+/// frame. The next frame that draws it waits for them, so that every run shows it from the same frame on.
 class Picture {
  public:
   static constexpr ResourceKind kKind = ResourceKind::kPicture;
@@ -19,13 +31,17 @@ class Picture {
 
   const std::filesystem::path& file() const { return file_; }
   Vec2 size() const { return size_; }
-  /// Null, after one error line, if the file turns out to be corrupt.
-  const platform::Texture* texture(platform::Gpu& gpu);
+  /// Null while it is being decoded, and after one error line if the file turns out to be corrupt.
+  const platform::Texture* texture(const PictureRequest& request);
 
  private:
+  void upload(platform::Gpu& gpu, const PictureDecoder::Bands& bands);
+
   std::filesystem::path file_;
   Vec2 size_;
-  bool decoded_ = false;
+  bool asked_ = false;
+  std::uint64_t askedIn_ = 0;
+  std::future<PictureDecoder::Bands> pending_;
   std::unique_ptr<platform::Texture> texture_;
 };
 

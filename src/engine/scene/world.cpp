@@ -61,7 +61,7 @@ void World::step(float frameTime) {
   freeDestroyed();
 }
 
-void World::draw() { renderer_->draw(); }
+void World::draw(bool whole) { renderer_->draw(frame_, whole); }
 
 void World::applyPendingLoads() {
   for (const PendingLoad& load : std::exchange(pendingLoads_, {})) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "platform/owned.h"
 
@@ -61,7 +62,7 @@ std::optional<glm::ivec2> readPngSize(const std::filesystem::path& file) {
   return glm::ivec2(width, height);
 }
 
-void readPng(const std::filesystem::path& file, const std::function<void(const Bitmap&, int)>& takeBand) {
+void readPng(const std::filesystem::path& file, const std::function<void(Bitmap, int)>& takeBand) {
   const Owned<std::FILE, std::fclose> stream(std::fopen(file.c_str(), "rb"));
   if (!stream) throw std::runtime_error("it cannot be opened");
   const Decoder decoder;
@@ -77,7 +78,7 @@ void readPng(const std::filesystem::path& file, const std::function<void(const B
       for (int row = 0; row < band.size.y; ++row)
         png_read_row(decoder.png, &band.pixels[row * band.pitch()], nullptr);
     }
-    takeBand(band, top);
+    takeBand(std::move(band), top);
   }
 }
 

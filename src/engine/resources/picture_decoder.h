@@ -1,0 +1,45 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace engine {
+
+/// Decodes PNG files, in the order asked, on a thread beside the frame's.
+class PictureDecoder {
+ public:
+  struct Band {
+    platform::Bitmap rows;
+    int top = 0;
+  };
+  using Bands = std::vector<Band>;
+
+  PictureDecoder();
+  /// What is still waiting is dropped, and its futures are broken.
+  ~PictureDecoder();
+  PictureDecoder(const PictureDecoder&) = delete;
+  PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+  /// The future throws what `platform::readPng` throws.
+  std::future<Bands> decode(std::filesystem::path file);
+  /// On the calling thread.
+  static Bands decodeHere(const std::filesystem::path& file);
+
+ private:
+  void work();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<Bands()>> queue_;
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+}  // namespace engine
