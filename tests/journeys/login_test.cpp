@@ -65,6 +65,20 @@ TEST_F(Login, WaitsBehindTheCurtainForAServerThatComesUpLate) {
   player.waitFor("MainCanvas");
 }
 
+TEST_F(Login, AServerThatStaysDownIsToldAndTheTitleTriesAgain) {
+  server.stop();
+  player.enterTitle();
+  log.expect("no answer from the server in time for /user/devicelogin");
+  tapTitle(player).wait(14);
+  EXPECT_TRUE(player.shows("SceneLodingCanvas"));
+  player.waitForText("サーバーと通信できませんでした").tap("AlertRelogin");
+  expectBareTitle();
+
+  server.start();
+  tapTitle(player).waitFor("MainCanvas");
+  EXPECT_EQ(server.requests("/user/devicelogin").size(), 1U) << "the first try was dropped, not kept";
+}
+
 TEST_F(Login, CarriesThePushToken) {
   player.enterTitle().device().push().tokenListener("token-1");
   player.logIn();
