@@ -67,8 +67,11 @@ TEST_F(StoryJourney, AStoryIsUnlockedReadAndRewardedOnce) {
 
   player.tap(bar(10003)).waitFor("Func_Story").snapshot("story-page-locked");
   EXPECT_FALSE(player.shows("Func_Story/Read"));
+  const int ther = server.player().ther;
   player.tap("Unlock").waitFor("StoryPassed").snapshot("story-page-open");
   EXPECT_EQ(server.player().stories[10003], StoryState::Open);
+  EXPECT_LT(server.player().ther, ther) << "the story costs ther";
+  EXPECT_EQ(player.text("MainUi/Ther/Label"), std::to_string(server.player().ther)) << "shown at once";
   EXPECT_FALSE(marked(10003, "New"));
 
   beginReading();
