@@ -125,6 +125,18 @@ TEST_F(StoryJourney, ARefusedUnlockLeavesTheStoryLocked) {
   player.tap("Unlock").waitFor("Func_Story/Read");
 }
 
+TEST_F(StoryJourney, ARefusedReadReportIsToldAndCountsNothing) {
+  openList([](server::Player& account) { account.stories[10003] = StoryState::Open; });
+  server.fail(kReport, Fault::refusal());
+  player.tap(bar(10003));
+  beginReading();
+  test::readToTheEnd(player);
+  player.waitForText("処理を完了できませんでした").tap("AlertOk").waitFor("Func_StoryEnd");
+  EXPECT_FALSE(player.shows("Func_StoryEnd/Reward"));
+  EXPECT_EQ(player.record().getstorystate(10003), kStoryOpen);
+  leaveEndPage();
+}
+
 TEST_F(StoryJourney, ALateUnlockDoesNotOpenAnotherStory) {
   openList();
   server.fail(kUnlock, Fault::hold());
