@@ -218,6 +218,20 @@ TEST_F(Login, ALinkedAccountComesBackThroughItsSignIn) {
   EXPECT_NE(identity(), "");
 }
 
+TEST_F(Login, ARefusedSignInListLeavesALinkedAccountLinked) {
+  player.device().platformKind = PlatformKind::kAndroid;
+  player.enterLobby();
+  pressInOptions("LinkButton");
+  player.tap("LinkSocialNetwork").waitForText("連携しました").tap("AlertOk");
+
+  server.fail("/user_sns_list", Fault::onlyResult(100));
+  player.launch("0_Scene_DataLoad");
+  player.logIn().tap("Popup_Notice/Close");
+  EXPECT_NE(player.record().getlogintype(), kLoginGuest);
+  logOut();
+  EXPECT_TRUE(settings().has("tutorial0")) << "a logout wipes only a guest's settings";
+}
+
 struct SignInFailure {
   const char* button;
   SignInService service;
