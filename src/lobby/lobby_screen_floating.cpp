@@ -72,6 +72,7 @@ void MainCanvasSc::Floating(const Request::CReqUserFloating& userFloating) {
 
   // A new place keeps clear of the old ones too, which may yet be taken again.
   std::vector<Vec2> taken;
+  taken.reserve(places.size() + userFloating.userfloating.size());
   for (const floatingPosition& place : places) taken.push_back(place.position);
   for (const auto& reward : userFloating.userfloating) {
     const int itemid = floatingitemid(reward.floatingidx);
