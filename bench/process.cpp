@@ -29,9 +29,10 @@ double statusMegabytes(pid_t process, const std::string& field) {
 }
 
 WindowedProgram::WindowedProgram(std::vector<std::string> command) {
-  command.insert(command.begin(), {"env", "--unset=LP_NO_RAST", "LD_PRELOAD=" FRAME_TAP,
+  command.insert(command.begin(), {"env", "--unset=LP_NO_RAST", fmt::format("LD_PRELOAD={}", FRAME_TAP),
                                    "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

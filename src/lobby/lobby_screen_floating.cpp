@@ -10,6 +10,8 @@ namespace {
 
 /// How far from the middle a new bubble may appear.
 constexpr float kScatter = 100;
+/// How many random places a new bubble weighs.
+constexpr int kPlaceTries = 256;
 
 /// Where a bubble was before a rebuild.
 struct floatingPosition {
@@ -17,10 +19,32 @@ struct floatingPosition {
   Vec2 position;
 };
 
-/// Takes the first of `places` that the item had; without one, it gets a new place.
-Vec2 takePlace(std::vector<floatingPosition>& places, int itemid) {
+/// How far apart two bubbles stand on the screen, along the axis on which they are furthest apart: they
+/// overlap when this is less than a bubble's size. `scale` is that of their parent.
+float gap(Vec2 a, Vec2 b, Vec2 scale) {
+  const Vec2 apart = (a - b) * scale;
+  return std::max(std::abs(apart.x), std::abs(apart.y));
+}
+
+/// Of a few random places, the one furthest from every bubble in `taken`, so that none starts on another.
+/// Going for the furthest, not the first that is clear, leaves room for the next one.
+Vec2 freePlace(const std::vector<Vec2>& taken, Vec2 scale) {
+  Vec2 best{0};
+  float bestGap = -1;
+  for (int tries = 0; tries < kPlaceTries; ++tries) {
+    const Vec2 place{randomFloat(-kScatter, kScatter), randomFloat(-kScatter, kScatter)};
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec2 other : taken) nearest = std::min(nearest, gap(place, other, scale));
+    if (nearest > bestGap) std::tie(best, bestGap) = std::tuple(place, nearest);
+  }
+  return best;
+}
+
+/// Takes the first of `places` that the item had; without one, it gets a place clear of `taken`.
+Vec2 takePlace(std::vector<floatingPosition>& places, int itemid, const std::vector<Vec2>& taken,
+               Vec2 scale) {
   const auto place = std::ranges::find(places, itemid, &floatingPosition::itemid);
-  if (place == places.end()) return {randomFloat(-kScatter, kScatter), randomFloat(-kScatter, kScatter)};
+  if (place == places.end()) return freePlace(taken, scale);
   const Vec2 position = place->position;
   places.erase(place);
   return position;
@@ -46,10 +70,15 @@ void MainCanvasSc::Floating(const Request::CReqUserFloating& userFloating) {
     bubble.obj->destroy();
   }
 
+  // A new place keeps clear of the old ones too, which may yet be taken again.
+  std::vector<Vec2> taken;
+  taken.reserve(places.size() + userFloating.userfloating.size());
+  for (const floatingPosition& place : places) taken.push_back(place.position);
   for (const auto& reward : userFloating.userfloating) {
     const int itemid = floatingitemid(reward.floatingidx);
     const auto bubble = instantiate<FloatingSc>("PatchRes/PreFabs/PreFab_Floating", *loc);
-    bubble->object().position = takePlace(places, itemid);
+    bubble->object().position = takePlace(places, itemid, taken, loc->scale);
+    taken.push_back(bubble->object().position);
     bubble->Set_FloatingData(itemid, reward.value, reward.slotno);
     List_floating.push_back({reward.slotno, itemid, reward.value, bubble->object()});
   }

@@ -1,9 +1,12 @@
+#include "core/data/level_up_queue.h"
 #include "core/data/user_data.h"
+#include "core/shell/popup_hub.h"
 #include "lobby/amity_gauge.h"
 #include "lobby/home/carousel.h"
 #include "lobby/home/face.h"
 #include "lobby/home/layers.h"
 #include "support/steps.h"
+#include "support/way_home.h"
 
 namespace game {
 namespace {
@@ -108,9 +111,27 @@ TEST_F(HomeCharacterJourney, LockedOnesAreTintedAndSayOnlyThat) {
 }
 
 TEST_F(HomeCharacterJourney, APopupKeepsSwipesOut) {
-  enterLobby().tap("NoticeButton");
-  swipe(player, kToNext);
-  EXPECT_EQ(carousel().Current_Charather, 0);
+  const std::pair<const char*, std::function<void()>> popups[] = {
+      {"Popup_Notice", [&] { player.tap("NoticeButton"); }},
+      {"Coupon", [&] { player.tap("OptionButton").tap("CouponButton"); }},
+      {"LinkBoard", [&] { player.tap("OptionButton").tap("LinkButton"); }},
+      {"AmityUp0",
+       [&] {
+         Request::PlayReply reply;
+         reply.rewardcharacterlevelup = {{characterInSlot(0), 2, {}}};
+         queueLevelUps(reply);
+         player.the<PopupManager>().waitLoadingUpFunc();
+       }},
+  };
+  enterLobby();
+  for (const auto& [popup, open] : popups) {
+    const int slot = carousel().Current_Charather;
+    open();
+    player.waitFor(popup).wait(0.5f);
+    swipe(player, kToNext);
+    EXPECT_EQ(carousel().Current_Charather, slot) << popup;
+    test::findTheWayHome(player);
+  }
 }
 
 TEST_F(HomeCharacterJourney, WornPartsComeAndGoWithTheFigure) {

@@ -129,6 +129,24 @@ TEST_F(LobbyJourney, BubblesKeepTheirPlacesAndPayOnce) {
   EXPECT_TRUE(player.heard("sfx_gold"));
 }
 
+TEST_F(LobbyJourney, NewBubblesDoNotStartOnTopOfEachOther) {
+  player.enterLobby();
+  const auto onScreen = [](const Ref<Object>& bubble) { return toScreen(*bubble).bounds(bubble->rect()); };
+  Request::CReqUserFloating offer;
+  for (int slot = 1; slot <= 3; ++slot) offer.userfloating.push_back({.slotno = slot, .floatingidx = slot});
+  for (int round = 0; round < 20; ++round) {
+    lobby().Floating({});
+    lobby().Floating(offer);
+    const auto bubbles = player.findAll("PreFab_Floating");
+    ASSERT_EQ(bubbles.size(), 3u);
+    for (size_t i = 0; i < bubbles.size(); ++i) {
+      for (size_t j = i + 1; j < bubbles.size(); ++j) {
+        EXPECT_FALSE(onScreen(bubbles[i]).overlaps(onScreen(bubbles[j]))) << "round " << round;
+      }
+    }
+  }
+}
+
 TEST_F(LobbyJourney, ARefusedBubbleSaysSoAndComesBack) {
   player.enterLobby();
   offerBubbles({{1, bubbleOf(server::kGold, 150)}});

@@ -65,6 +65,20 @@ TEST_F(Login, WaitsBehindTheCurtainForAServerThatComesUpLate) {
   player.waitFor("MainCanvas");
 }
 
+TEST_F(Login, AServerThatStaysDownIsToldAndTheTitleTriesAgain) {
+  server.stop();
+  player.enterTitle();
+  log.expect("no answer from the server in time for /user/devicelogin");
+  tapTitle(player).wait(14);
+  EXPECT_TRUE(player.shows("SceneLodingCanvas"));
+  player.waitForText("サーバーと通信できませんでした").tap("AlertRelogin");
+  expectBareTitle();
+
+  server.start();
+  tapTitle(player).waitFor("MainCanvas");
+  EXPECT_EQ(server.requests("/user/devicelogin").size(), 1U) << "the first try was dropped, not kept";
+}
+
 TEST_F(Login, CarriesThePushToken) {
   player.enterTitle().device().push().tokenListener("token-1");
   player.logIn();
@@ -202,6 +216,20 @@ TEST_F(Login, ALinkedAccountComesBackThroughItsSignIn) {
   EXPECT_EQ(player.settle().gold(), 777);
   EXPECT_EQ(player.record().getlogintype(), kLoginSocialNetwork);
   EXPECT_NE(identity(), "");
+}
+
+TEST_F(Login, ARefusedSignInListLeavesALinkedAccountLinked) {
+  player.device().platformKind = PlatformKind::kAndroid;
+  player.enterLobby();
+  pressInOptions("LinkButton");
+  player.tap("LinkSocialNetwork").waitForText("連携しました").tap("AlertOk");
+
+  server.fail("/user_sns_list", Fault::onlyResult(100));
+  player.launch("0_Scene_DataLoad");
+  player.logIn().tap("Popup_Notice/Close");
+  EXPECT_NE(player.record().getlogintype(), kLoginGuest);
+  logOut();
+  EXPECT_TRUE(settings().has("tutorial0")) << "a logout wipes only a guest's settings";
 }
 
 struct SignInFailure {

@@ -67,8 +67,11 @@ TEST_F(StoryJourney, AStoryIsUnlockedReadAndRewardedOnce) {
 
   player.tap(bar(10003)).waitFor("Func_Story").snapshot("story-page-locked");
   EXPECT_FALSE(player.shows("Func_Story/Read"));
+  const int ther = server.player().ther;
   player.tap("Unlock").waitFor("StoryPassed").snapshot("story-page-open");
   EXPECT_EQ(server.player().stories[10003], StoryState::Open);
+  EXPECT_LT(server.player().ther, ther) << "the story costs ther";
+  EXPECT_EQ(player.text("MainUi/Ther/Label"), std::to_string(server.player().ther)) << "shown at once";
   EXPECT_FALSE(marked(10003, "New"));
 
   beginReading();
@@ -120,6 +123,18 @@ TEST_F(StoryJourney, ARefusedUnlockLeavesTheStoryLocked) {
   EXPECT_EQ(player.record().getstorystate(10003), kStoryLocked);
   EXPECT_FALSE(player.shows("Func_Story/Read"));
   player.tap("Unlock").waitFor("Func_Story/Read");
+}
+
+TEST_F(StoryJourney, ARefusedReadReportIsToldAndCountsNothing) {
+  openList([](server::Player& account) { account.stories[10003] = StoryState::Open; });
+  server.fail(kReport, Fault::refusal());
+  player.tap(bar(10003));
+  beginReading();
+  test::readToTheEnd(player);
+  player.waitForText("処理を完了できませんでした").tap("AlertOk").waitFor("Func_StoryEnd");
+  EXPECT_FALSE(player.shows("Func_StoryEnd/Reward"));
+  EXPECT_EQ(player.record().getstorystate(10003), kStoryOpen);
+  leaveEndPage();
 }
 
 TEST_F(StoryJourney, ALateUnlockDoesNotOpenAnotherStory) {

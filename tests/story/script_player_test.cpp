@@ -130,6 +130,7 @@ TEST_F(ScriptPlayer, TheLastRowInTableOrderEndsTheStoryOnce) {
 
 TEST_F(ScriptPlayer, AStoryWithoutATableEndsAtOnce) {
   play({{}}, 41000);
+  player.tap("AlertOk");  // The server knows no such story, and refuses its report.
   player.tap("Func_StoryEnd/Ok").waitFor("StoryCanvas");
 }
 

@@ -62,6 +62,7 @@ void NetworkManager::onFixedStep() {
     inFlight_.splice(inFlight_.begin(), mlistMsg, mlistMsg.begin());
     attempt(inFlight_.begin(), 1);
   }
+  if (!firstConnection) awaitServer();
   ping -= deltaTime();
   if (ping <= 0) {
     ping = kPingInterval;
@@ -158,7 +159,26 @@ void NetworkManager::noteReply(const std::any& reply) {
 void NetworkManager::OnError(std::string_view msg) { logError("Network Manager Error : {}", msg); }
 
 void NetworkManager::reportLostReply(const Message::CFlag& msg) {
-  if (msg.playerWaits && !connectionAlert_) connectionAlert_ = raiseConnectionAlert();
+  if (msg.playerWaits) tellConnectionLost();
+}
+
+void NetworkManager::tellConnectionLost() {
+  if (!connectionAlert_) connectionAlert_ = raiseConnectionAlert();
+}
+
+void NetworkManager::awaitServer() {
+  // Nothing leaves before the clock has answered. A player who waits is told once the wait has been as long
+  // as the request's own exchange could have taken, so that a server that is down is never a dead screen.
+  const auto waits = [](const Outgoing& outgoing) { return outgoing.request.playerWaits; };
+  const auto waiting = std::ranges::find_if(mlistMsg, waits);
+  if (waiting == mlistMsg.end()) return void(serverWait_ = 0);
+  serverWait_ += deltaTime();
+  if (serverWait_ < static_cast<float>(waiting->request.getTimeout())) return;
+
+  serverWait_ = 0;
+  OnError(fmt::format("no answer from the server in time for {}", waiting->request.getPath()));
+  mlistMsg.remove_if(waits);
+  tellConnectionLost();
 }
 
 // The clock

@@ -71,6 +71,8 @@ class NetworkManager : public Component {
   void finishAttempt(InFlight outgoing, int count, const platform::HttpResponse& response);
   void noteReply(const std::any& reply);
   void reportLostReply(const Message::CFlag& msg);
+  void tellConnectionLost();
+  void awaitServer();
 
   void startPing();
   void finishPing(double startTime, const platform::HttpResponse& response);
@@ -78,6 +80,7 @@ class NetworkManager : public Component {
 
   std::list<Outgoing> inFlight_;  ///< Held here, so that no target outlives the world inside the HTTP client.
   Ref<Object> connectionAlert_;
+  float serverWait_ = 0;  ///< Seconds that a request the player waits for has waited for the first ping.
 };
 
 /// Has a slot in `SceneData`, and nothing else.

@@ -5,6 +5,7 @@
 #include "core/data/user_data.h"
 #include "core/shell/popup_hub.h"
 #include "core/shell/scene_data.h"
+#include "engine/ui/event_router.h"
 #include "lobby/amity_gauge.h"
 #include "lobby/costumes/costume_screen.h"
 #include "lobby/home/face.h"
@@ -26,6 +27,14 @@ constexpr float kSnapSpeed = 20, kSlideSpeed = 50, kSwitchWait = 0.1f;
 Color lockTint(SlotLock lock) {
   if (lock == SlotLock::kOpen) return kWhite;
   return lock == SlotLock::kOneLevelShort ? kGray : kBlack;
+}
+
+/// Whether a press at `point` is the lobby's own, and not one that a popup, an alert or the curtain takes.
+bool pressedOnLobby(Vec2 point, const Object& lobby) {
+  Ref<Object> hit = hitTest(point);
+  if (!hit) return true;
+  while (hit && hit.get() != &lobby) hit = hit->parent();
+  return static_cast<bool>(hit);
 }
 
 }  // namespace
@@ -113,7 +122,7 @@ void CharChangeSc::stepDrag() {
   const bool covered = sceneData->Get_PopupManager()->PopupOn || sceneData->Get_Canvas_Costume();
   if (covered || ResetPosition || ChangePos || DontTouch) return dropDrag();
 
-  if (input().pointerPressed) {
+  if (input().pointerPressed && pressedOnLobby(input().pointer, mainCanvasSc->object())) {
     dragging_ = true;
     Pos1 = input().pointer.x;
     ratio = screenSize().x / 2 / kHalfScreenDrag;

@@ -33,6 +33,11 @@ void Popup_L_StoryEnd::Set_EndFunc(int storyidx, int nextidx, int nextstring, in
 }
 
 void Popup_L_StoryEnd::recvReadComplete(const Request::CReqUserStoryReadComplete& data) {
+  // A refused report has counted nothing, so the page closes the story without rewards.
+  if (refused(data)) {
+    if (alive()) Set_EndFunc2();
+    return;
+  }
   for (const Reward& entry : data.reward) {
     List_reward.push_back(entry);
     logDebug("{}", List_reward.size());

@@ -97,6 +97,8 @@ void Popup_L_Story::RecvUserStory(const Request::CReqUserStoryRemoveEmbargo& rec
   }
   const auto& embargo = recvUserStory.embargo;
   for (const auto& record : embargo) userData->setstorystate(record.storyidx, record.openflag);
+  // The header shows what the unlock has left, not what the last status said.
+  if (!embargo.empty()) userData->Set_thir(embargo.back().ther);
   if (!alive()) return;
   if (canvas_Story && !embargo.empty()) {
     if (const auto bar = canvas_Story->barOf(embargo.back().storyidx)) bar->statecheck();

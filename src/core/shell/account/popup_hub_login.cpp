@@ -106,6 +106,9 @@ void PopupManager::OnusertutorialSuccess(const Request::CReqUserTutorial& data) 
 
 void PopupManager::recvlist(const Request::CReqUserSnsList& data) {
   logDebug("Snslist Count : {}", data.sns_list.size());
+  // A refused list says nothing of the account; taken as a guest's, a logout would wipe a linked one's
+  // settings.
+  if (data.RESULT != 0) return;
   userData->setlogintype(data.sns_list.empty() ? kLoginGuest : data.sns_list.front().snstype);
 }
 
