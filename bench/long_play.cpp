@@ -31,21 +31,18 @@ class Viewer : public test::Player {
     return *this;
   }
 
-  int drawnEvery = 1;
   std::function<void(Frame)> onOpenFrame;  ///< Told of each frame outside the curtain.
 
  private:
   void step() override {
     const Seconds start = ownTime();
     Player::step();
-    if (++steps_ % drawnEvery != 0) return;
     engine::world().draw();
     const Seconds work = ownTime() - start;
     finishFrame();
     if (onOpenFrame && !shows("SceneLodingCanvas")) onOpenFrame({work / 1ms, lastTapped_});
   }
 
-  int steps_ = 0;
   std::string lastTapped_;
 };
 
@@ -105,14 +102,15 @@ void takeStock(benchmark::State& state, const std::string& when) {
   state.counters["textures_" + when] = liveTextures();
 }
 
-/// The account is put back after each round, so that every round does the same.
+/// The account is put back after each round, so that every round does the same. Every step is drawn, as in
+/// play: drawn now and then, the hits and the numbers would be caught at other moments in each round, and
+/// their frames decoded and their glyphs made over many rounds.
 void TwentyRounds(benchmark::State& state) {
   constexpr float kEffectsGone = 6;
   test::TestServer server(RESOURCE_DIR);
   Viewer player(server);
   player.patience = kBattlePatience;
   player.frameTime = 1.f / 20;
-  player.drawnEvery = 5;
   player.enterLobby([](server::Player& account) { account.nextBubble = test::TestServer::kStartTime + 24h; });
 
   const server::Player fresh = server.player();
