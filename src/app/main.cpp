@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <random>
@@ -64,6 +66,10 @@ void declareOptions(CLI::App& command, Options& options) {
 }
 
 void play(Options options) {
+  // Pictures are decoded on another thread and freed on this one. Without a fixed threshold their large
+  // blocks would stay in that thread's heap once freed, instead of going back to the system.
+  constexpr int kLargeBlock = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   // Loaded once the first frame is shown; the opening fades in from black meanwhile.
   platform::holdVideoLoading();
   platform::setVerboseLog(options.verbose);
