@@ -115,7 +115,8 @@ class Look : public Journey, public testing::WithParamInterface<glm::ivec2> {
     look("opening", "MovieCanvas");
     test::tapTitle(player.launch("0_Scene_DataLoad"));
     look("sign-in-choice", "Popup_S").tap("GuestButton");
-    look("guest-warning", "GuestWarning").tap("GuestOk");
+    look("guest-warning", "GuestWarning").tap("GuestOk").waitFor("CreateIdScene");
+    player.settle();
     look("account-welcome", "CreateIdScene").tap("TalkOn").tap("NameField").type("ハル");
     look("account-entry", "CreateIdScene").tap("CheckName");
     look("account-confirm", "ConfirmName");
