@@ -333,6 +333,17 @@ TEST_P(Look, EveryScreenAndPopupFitsAndCanBeTapped) {
   }
 }
 
+}  // namespace
+}  // namespace game
+
+// For ctest's list of the tests.
+namespace glm {
+void PrintTo(const ivec2& size, std::ostream* out) { *out << size.x << "x" << size.y; }
+}  // namespace glm
+
+namespace game {
+namespace {
+
 INSTANTIATE_TEST_SUITE_P(Shapes, Look,
                          testing::Values(glm::ivec2{720, 1280}, glm::ivec2{720, 1560}, glm::ivec2{720, 960}),
                          [](const auto& info) { return fmt::format("At{}x{}", info.param.x, info.param.y); });
