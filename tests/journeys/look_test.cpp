@@ -75,6 +75,13 @@ class Look : public Journey, public testing::WithParamInterface<glm::ivec2> {
       if (!checked(object) || object.rect().size().x >= screen.size().x) continue;
       EXPECT_TRUE(onScreen(object, object.rect()))
           << name << ": " << object.path() << " reaches off the screen";
+      // On the reference screen a unit is a pixel.
+      constexpr float kSmallestTarget = 80;
+      const Vec2 size = toScreen(object).bounds(object.rect()).size();
+      if (button->interactable && GetParam() == glm::ivec2{Canvas::kReferenceSize}) {
+        EXPECT_GE(std::min(size.x, size.y), kSmallestTarget - 1)
+            << name << ": " << object.path() << " is too small to tap";
+      }
       if (button->interactable && !test::Driver::reach(object) && !stackedUnder(object)) {
         ADD_FAILURE() << name << ": " << object.path() << " cannot be tapped";
       }
