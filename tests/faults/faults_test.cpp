@@ -86,14 +86,22 @@ class Faults : public Journey, public testing::WithParamInterface<std::size_t> {
     }
     const bool atTitle = mishap.meanwhile == loseTheSession;
     const bool succeeded = showsSuccess();
-    if (mishap.meaning == Meaning::kYes) EXPECT_TRUE(succeeded);
-    if (mishap.meaning == Meaning::kNo) EXPECT_FALSE(succeeded);
-    if (atTitle) EXPECT_EQ(hitTest(screenSize() / 2.f), player.find("TitleTap"));
+    if (mishap.meaning == Meaning::kYes) {
+      EXPECT_TRUE(succeeded);
+    }
+    if (mishap.meaning == Meaning::kNo) {
+      EXPECT_FALSE(succeeded);
+    }
+    if (atTitle) {
+      EXPECT_EQ(hitTest(screenSize() / 2.f), player.find("TitleTap"));
+    }
     if (!player.shows("AlertRelogin") && !atTitle) expectSoundRecord(before, mishap.meaning);
 
     test::findTheWayHome(player);
     EXPECT_TRUE(player.the<MainCanvasSc>().OnLobby) << "The lobby no longer polls";
-    if (mishap.meaning == Meaning::kLateYes) EXPECT_EQ(player.gold(), server.player().gold);
+    if (mishap.meaning == Meaning::kLateYes) {
+      EXPECT_EQ(player.gold(), server.player().gold);
+    }
     expectSoundRecord(before, mishap.meaning);
   }
 
