@@ -76,6 +76,7 @@ void MainCanvasSc::Button_Necklace() { Button_Userinfo(); }
 void MainCanvasSc::Button_Mail() { send(Message::CUserMail{}, *this, "recvMail"); }
 
 void MainCanvasSc::recvMail(const Request::CReqUserMail& data) {
+  if (refused(data)) return;
   // The lobby takes taps while the list is on its way, so the player may have gone elsewhere.
   if (alive() && !popupManager->PopupOn) popupManager->Func_Mail(data);
 }

@@ -24,6 +24,8 @@ struct HttpPost {
 struct HttpResponse {
   int status = 0;  ///< 0 when nothing came back.
   bool networkError = false;
+  /// No connection could be made, so the request cannot have reached the server.
+  bool unsent = false;
   std::string error;  ///< Empty when neither kind of error occurred.
   HttpFields headers;
   std::string body;

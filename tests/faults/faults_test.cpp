@@ -19,12 +19,13 @@ using test::Holdings;
 using test::Place;
 
 constexpr int kSessionEnded = 600;
-/// The gateway tries again ten times.
-constexpr int kAttempts = 11;
+/// What a player who waits for a lost reply may wait beyond its time-out before being told.
+constexpr float kLossNoticeSlack = 2;
 /// Longer than any video or fade that stands between a reply and its showing.
 constexpr float kLongestShow = 5;
 
-enum class Meaning { kYes, kNo, kEmptyYes, kLateYes };
+/// `kLost`: the server has done it, but its reply never comes.
+enum class Meaning { kYes, kNo, kEmptyYes, kLateYes, kLost };
 
 struct Mishap {
   const char* name;
@@ -56,7 +57,8 @@ const Mishap kMishaps[] = {
     {"a bare refusal", Fault::onlyResult(server::kInvalid), Meaning::kNo},
     {"a bare yes", Fault::onlyResult(0), Meaning::kEmptyYes},
     {"a broken body", Fault::body(R"({"RESULT":0,"userinfo":[{"gold":)"), Meaning::kNo},
-    {"a closed connection", Fault::closed(), Meaning::kNo, kAttempts},
+    {"a closed connection", Fault::closed(), Meaning::kNo},
+    {"a stall after carrying it out", Fault::stall(), Meaning::kLost},
     {"an ended session", Fault::status(kSessionEnded), Meaning::kNo},
     {"a reply after leaving", Fault::hold(), Meaning::kLateYes, 1, leave},
     {"a reply at the title", Fault::hold(), Meaning::kLateYes, 1, loseTheSession},
@@ -80,16 +82,15 @@ class Faults : public Journey, public testing::WithParamInterface<std::size_t> {
     // A login starts from nothing.
     const Holdings before = findObject("MainCanvas") ? test::holdingsOf(player.record()) : Holdings{};
     provoke(mishap);
-    if (mishap.meanwhile) {
-      mishap.meanwhile(player, server);
-      server.release();
-    }
+    if (mishap.meaning == Meaning::kLost) expectToldInTime();
+    if (mishap.meanwhile) mishap.meanwhile(player, server);
+    server.release();
     const bool atTitle = mishap.meanwhile == loseTheSession;
     const bool succeeded = showsSuccess();
     if (mishap.meaning == Meaning::kYes) {
       EXPECT_TRUE(succeeded);
     }
-    if (mishap.meaning == Meaning::kNo) {
+    if (mishap.meaning == Meaning::kNo || mishap.meaning == Meaning::kLost) {
       EXPECT_FALSE(succeeded);
     }
     if (atTitle) {
@@ -99,7 +100,7 @@ class Faults : public Journey, public testing::WithParamInterface<std::size_t> {
 
     test::findTheWayHome(player);
     EXPECT_TRUE(player.the<MainCanvasSc>().OnLobby) << "The lobby no longer polls";
-    if (mishap.meaning == Meaning::kLateYes) {
+    if (mishap.meaning == Meaning::kLateYes || mishap.meaning == Meaning::kLost) {
       EXPECT_EQ(player.gold(), server.player().gold);
     }
     expectSoundRecord(before, mishap.meaning);
@@ -127,6 +128,12 @@ class Faults : public Journey, public testing::WithParamInterface<std::size_t> {
     server.fail(path, mishap.fault, mishap.times);
     place.steps.back().take(player, server);
     player.waitUntil([&] { return std::ssize(server.requests(path)) >= mishap.times; }, path);
+  }
+
+  /// Nobody is kept behind the curtain for a reply that will not come.
+  void expectToldInTime() {
+    player.wait(static_cast<float>(place.request.timeout) + kLossNoticeSlack);
+    EXPECT_TRUE(player.shows("AlertRelogin") || !player.shows("SceneLodingCanvas")) << "still waiting";
   }
 
   bool showsSuccess() {

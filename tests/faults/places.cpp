@@ -22,7 +22,7 @@ constexpr server::Time kNow = TestServer::kStartTime;
 constexpr int kMio = 1007, kFirstKeyword = 10071, kSecondStory = 10003, kCrown = 100711, kEars = 100712;
 
 template <class Kind>
-const RequestKind kind{engine::typeName(typeid(Kind)), Kind{}.getPath()};
+const RequestKind kind{engine::typeName(typeid(Kind)), Kind{}.getPath(), Kind{}.getTimeout()};
 
 // Accounts
 
@@ -50,6 +50,12 @@ void awaitThePoll(Player& player, TestServer& server) {
   const float frameTime = std::exchange(player.frameTime, 1.f / 3);
   while (server.requests(CUserFloating{}.getPath()).empty()) player.frames(1);
   player.frameTime = frameTime;
+}
+
+/// A reply that is lost has the status fetched anew.
+void loseThePoll(Player& player, TestServer& server) {
+  server.fail(CUserFloating{}.getPath(), Fault::closed());
+  awaitThePoll(player, server);
 }
 
 void typeAName(Player& player) {
@@ -130,6 +136,7 @@ const std::vector<Place>& places() {
     // Its reply is not decoded: any is taken as a yes.
     {"Name", kind<CUserName>, {logIn, typeAName, "CheckName", "ConfirmName"}, "", unnamed},
     {"Status", kind<CDeviceLogin>, {lobby, refreshStatus}},
+    {"StatusAnew", kind<CDeviceLogin>, {lobby, loseThePoll}},
 
     // The lobby
     {"PollClock", kind<CServerTime>, {lobby, awaitThePoll}},

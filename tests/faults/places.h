@@ -20,6 +20,7 @@ struct Step {
 /// A request kind, by the name of its type and by its path.
 struct RequestKind {
   std::string type, path;
+  int timeout;  ///< Seconds.
 };
 
 /// A place in the game that sends a request.

@@ -167,13 +167,26 @@ TEST_F(Battle, IsLostWithoutCardsAndCannotBeRetriedWithoutAether) {
   EXPECT_EQ(count(kLost), 1u);
 }
 
-TEST_F(Battle, TheExitQuestionHoldsTheGaugeAndQuittingIsALoss) {
+TEST_F(Battle, BothQuitQuestionsHoldTheGaugeAndQuittingIsALoss) {
+  struct Question {
+    void (*ask)(test::Driver&);
+    const char* stay;
+    const char* snapshot;
+  };
+  // The exit button asks whether to leave the battle, the back key whether to leave the game.
+  const Question questions[] = {
+      {[](test::Driver& asker) { asker.tap("BattleMode/Exit"); }, "ExitQuestion/Stay", "battle-exit"},
+      {[](test::Driver& asker) { asker.back(); }, "NoticeCancel", "battle-back-key"},
+  };
   enterBattle();
-  player.wait(1).tap("BattleMode/Exit");
-  const float gauge = battle().MonsterTurn->fillAmount();
-  player.wait(10).snapshot("battle-exit").tap("ExitQuestion/Stay").frames(2);
-  EXPECT_GT(battle().MonsterTurn->fillAmount(), gauge);
-  EXPECT_LT(battle().MonsterTurn->fillAmount(), gauge + 0.05f);
+  for (const Question& question : questions) {
+    SCOPED_TRACE(question.stay);
+    question.ask(player.wait(1));
+    const float gauge = battle().MonsterTurn->fillAmount();
+    player.wait(10).snapshot(question.snapshot).tap(question.stay).frames(2);
+    EXPECT_GT(battle().MonsterTurn->fillAmount(), gauge);
+    EXPECT_LT(battle().MonsterTurn->fillAmount(), gauge + 0.05f);
+  }
 
   quit();
   arriveAt("BattleReward");

@@ -59,6 +59,14 @@ TEST_F(LoginBoards, ARefusedOrLostClaimIsNotStampedUnlessItWasAlreadyMade) {
   }
 }
 
+TEST_F(LoginBoards, ARefusedListIsToldAndClaimsNothing) {
+  server.fail("/daily_list", Fault::refusal());
+  player.enterTitle([&](server::Player& account) { account.daily = {3, server.now() - 24h}; });
+  player.logIn().tap("AlertOk").tap("Popup_Notice/Close");
+  EXPECT_FALSE(player.settle().shows("DailyBoard"));
+  EXPECT_TRUE(server.requests("/daily_reward").empty());
+}
+
 TEST_F(LoginBoards, AStampBeyondTheCardFillsItAndPressesNone) {
   server.fail("/special_daily_list",
               Fault::body(R"({"RESULT":0,"user_dailys":[{"idx":1,"number":7,"today":true}]})"));

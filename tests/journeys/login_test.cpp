@@ -102,11 +102,20 @@ TEST_F(Login, ARefusedLoginKeepsTheIdentity) {
   player.logIn();
 }
 
-TEST_F(Login, GoesOnThroughRefusedParts) {
+TEST_F(Login, ARefusedPartIsToldAndTheTitleTriesAgain) {
+  player.enterTitle([](server::Player& account) { account.cards = {{5001, {2, 1}}}; });
   for (const char* part :
        {"card", "character", "costume", "story", "floating", "album", "keyword", "tutorial"}) {
+    SCOPED_TRACE(part);
     server.fail(fmt::format("/user/user{}", part), Fault::onlyResult(100));
+    tapTitle(player).waitForText("ログインできませんでした").tap("AlertRelogin");
+    expectBareTitle();
   }
+  player.logIn();
+  EXPECT_EQ(player.record().Get_CardCount(5001), 2);
+}
+
+TEST_F(Login, GoesOnThroughAnImpossibleDate) {
   server.fail("/servertime", Fault::body(R"({"RESULT":0,"year":2030,"month":2,"day":31})"), 2);
   player.enterLobby().record().tB_INTRO_VOICEC.TB_INTRO_VOICE.clear();
   EXPECT_TRUE(player.canTap("CardButton"));

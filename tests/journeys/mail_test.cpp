@@ -92,6 +92,22 @@ TEST_F(Mailbox, AMailThatGoesWhileItIsBeingOpenedLeavesThePageUsable) {
   player.settle().tap("Func_Mail/Close");
 }
 
+TEST_F(Mailbox, AnExpiredMailIsToldAndLeavesTheList) {
+  server.advance(73h);
+  player.tap("MailBox/0").waitForText("期限が切れた").wait(0.4f).snapshot("mail-expired").tap("AlertOk");
+  EXPECT_FALSE(player.shows("ReadMail"));
+  EXPECT_THAT(player.texts("MailBox"), ElementsAre("ごあいさつ", "シオリ"));
+  player.tap("MailBox/0").waitFor("ReadMail");
+}
+
+TEST_F(Mailbox, ARefusedListIsToldAndOpensNoEmptyPage) {
+  player.tap("Func_Mail/Close");
+  server.fail("/user/usermail", Fault::onlyResult(server::kInvalid));
+  player.tap("MailButton").tap("AlertOk");
+  EXPECT_FALSE(player.shows("Func_Mail"));
+  player.tap("MailButton").waitFor("MailBox/1");
+}
+
 TEST_F(Mailbox, OfTwoConfirmedLettersOnlyTheRefusedOneComesBack) {
   server.editPlayer([](server::Player& account) { account.mail.at(1).gifts.clear(); });
   player.tap("Func_Mail/Close").tap("MailButton");

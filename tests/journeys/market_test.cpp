@@ -4,6 +4,7 @@
 
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
+#include "core/net/messages.h"
 #include "core/shell/sound_manager.h"
 #include "market/shop/market_screen.h"
 #include "market/shop/reveal_videos.h"
@@ -149,6 +150,26 @@ TEST_F(Market, ItemsAreBoughtAgainUntilTheGoldRunsOut) {
   player.waitForText("テイルが足りません。");
 }
 
+TEST_F(Market, APurchaseWhoseReplyNeverComesIsChargedOnceAndTheHeaderFollowsTheServer) {
+  constexpr int kGold = 17000, kPrice = 1000;
+  log.allow("no reply in time");
+  enter(kGold);
+  server.fail(kBuy, Fault::stall());
+  player.tap("Tab2").tap("Goods11").tap("Confirmation/Buy");
+  player.waitUntil([&] { return !server.requests(kBuy).empty(); }, "the purchase");
+  player.patience = Message::kDefaultTimeout + 2;
+  player.waitFor("AlertRelogin");
+  const auto headerGold = [&] { return player.text("MainUi/Gold/Label"); };
+  player.waitUntil([&] { return headerGold() == std::to_string(kGold - kPrice); }, "the server's gold");
+
+  server.release();
+  player.tap("AlertRelogin").waitFor("TitleCanvas");
+  player.logIn();
+  EXPECT_EQ(server.requests(kBuy).size(), 1);
+  EXPECT_EQ(server.player().gold, kGold - kPrice);
+  EXPECT_EQ(headerGold(), std::to_string(kGold - kPrice));
+}
+
 TEST_F(Market, ADrawCanBeRepeatedWhileTheGoldLasts) {
   enter(8999);
   buy("Goods1");
@@ -237,6 +258,23 @@ TEST_F(Market, TheFreeDrawClosesAndCountsDownUntilItOpensAgain) {
   EXPECT_TRUE(player.canTap("Goods2"));
 }
 
+TEST_F(Market, AFreeDrawRefusedSaysWhyAndClosesUnderTheRepliedCountdown) {
+  enter();
+  player.tap("Tab3");
+  buy("Goods41");
+  player.waitForText("テイルが足りません。").tap("Failure/Ok").tap("Tab1");
+  // Drawn elsewhere meanwhile.
+  server.editPlayer([&](server::Player& account) { account.timedDrawOpens = server.now() + 1h; });
+
+  buy("Goods2");
+  player.waitForText("無料ガチャは、まだ引けません。")
+      .wait(0.4f)
+      .snapshot("market-free-draw-refused")
+      .tap("Failure/Ok");
+  EXPECT_TRUE(player.text("Countdown").starts_with("00:59:"));
+  EXPECT_FALSE(player.canTap("Goods2"));
+}
+
 TEST_F(Market, ACountdownThatHasRunOutAsksOnlyNowAndThen) {
   enterLobby();
   const Fault noTimeLeft = Fault::body(R"({"RESULT":0,"usertimegotcha":[{"remaintime_seconds":0}]})");
@@ -246,7 +284,7 @@ TEST_F(Market, ACountdownThatHasRunOutAsksOnlyNowAndThen) {
   openMarket();
   player.wait(7);
   EXPECT_EQ(server.requests(kTimedDrawState).size(), 4) << "Two on opening, then one in three seconds";
-  player.wait(20);
+  player.wait(12);  // Within the held one's time-out.
   EXPECT_EQ(server.requests(kTimedDrawState).size(), 6);
   server.release();
   player.waitForGone("Countdown");

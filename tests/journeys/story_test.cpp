@@ -125,6 +125,13 @@ TEST_F(StoryJourney, ARefusedUnlockLeavesTheStoryLocked) {
   player.tap("Unlock").waitFor("Func_Story/Read");
 }
 
+TEST_F(StoryJourney, AnUnlockRefusedForWantOfTherSaysSo) {
+  openList([](server::Player& account) { account.ther = 0; });
+  player.tap(bar(10003)).tap("Unlock").waitForText("テイルが足りません。").tap("AlertOk");
+  EXPECT_EQ(player.record().getstorystate(10003), kStoryLocked);
+  EXPECT_TRUE(player.canTap("Unlock"));
+}
+
 TEST_F(StoryJourney, ARefusedReadReportIsToldAndCountsNothing) {
   openList([](server::Player& account) { account.stories[10003] = StoryState::Open; });
   server.fail(kReport, Fault::refusal());

@@ -1,14 +1,19 @@
 #include "core/net/gateway.h"
 
+#include "core/data/user_data.h"
 #include "core/net/credentials.h"
+#include "core/net/send.h"
 #include "core/net/server_alerts.h"
+#include "core/shell/account/identity.h"
 #include "platform/device.h"
 #include "platform/http.h"
+#include "platform/settings.h"
 
 namespace game {
 namespace {
 
 constexpr int kStatusOk = 200;
+/// Repeats of a request that no connection could carry.
 constexpr int kRetries = 10;
 constexpr int kPingTimeout = 1;
 constexpr float kPingInterval = 100;
@@ -39,7 +44,7 @@ void reportLevelOf(const std::any& reply) {
 
 Ref<NetworkManager> NetworkManager::instance;
 
-COMPONENT(NetworkManager) {}
+COMPONENT(NetworkManager) { CALLBACK(recvStatus); }
 COMPONENT(NetWorkSc) {}
 
 void NetworkManager::onCreate() {
@@ -63,6 +68,7 @@ void NetworkManager::onFixedStep() {
     attempt(inFlight_.begin(), 1);
   }
   if (!firstConnection) awaitServer();
+  loseOverdue();
   ping -= deltaTime();
   if (ping <= 0) {
     ping = kPingInterval;
@@ -113,17 +119,15 @@ void NetworkManager::attempt(InFlight outgoing, int count) {
 void NetworkManager::finishAttempt(InFlight outgoing, int count, const platform::HttpResponse& response) {
   // A retry would go out under the identity of whoever has logged in since.
   if (outgoing->abandoned) return void(inFlight_.erase(outgoing));
-
-  const bool answered = response.status == kStatusOk && !response.networkError;
-  const bool turnedAway = isAlertStatus(response.status);
-  if (!answered && !turnedAway && count <= kRetries) return attempt(outgoing, count + 1);
+  // Anything that may have reached the server may have been carried out there, so only this goes again.
+  if (response.unsent && count <= kRetries) return attempt(outgoing, count + 1);
 
   const Message::CFlag request = std::move(outgoing->request);
   inFlight_.erase(outgoing);
-  if (answered) {
+  if (response.status == kStatusOk && !response.networkError) {
     cookie = response.header("SET-COOKIE").value_or(cookie);
     OnRequestMessage(request, response.body);
-  } else if (turnedAway) {
+  } else if (isAlertStatus(response.status)) {
     raiseStatusAlert(response.status);
   } else {
     OnError(response.error.empty() ? fmt::format("HTTP status {}", response.status) : response.error);
@@ -158,8 +162,37 @@ void NetworkManager::noteReply(const std::any& reply) {
 
 void NetworkManager::OnError(std::string_view msg) { logError("Network Manager Error : {}", msg); }
 
+void NetworkManager::loseOverdue() {
+  // The HTTP client's time-out runs on the machine's clock; this one on the game's, so that a player who
+  // waits is told in time however the two drift apart. A reply that comes after all is dropped.
+  for (Outgoing& outgoing : inFlight_) {
+    if (outgoing.abandoned) continue;
+    outgoing.age += deltaTime();
+    if (outgoing.age < static_cast<float>(outgoing.request.getTimeout())) continue;
+    outgoing.abandoned = true;
+    const Message::CFlag request = std::exchange(outgoing.request, {});
+    OnError(fmt::format("no reply in time to {}", request.getPath()));
+    reportLostReply(request);
+  }
+}
+
+/// The request may have been carried out or not: the player is told if waiting, and the status comes from
+/// the server again, so that the header shows nothing that the server does not hold.
 void NetworkManager::reportLostReply(const Message::CFlag& msg) {
   if (msg.playerWaits) tellConnectionLost();
+  if (msg.getFlag() != Message::DEVICE_LOGIN && msg.getFlag() != Message::USER_SNS_LOGIN) fetchStatus();
+}
+
+void NetworkManager::fetchStatus() {
+  // Nobody to fetch for before a login, and one fetch on its way will do.
+  if (unique_uuid.empty() || owesReplyTo(*this)) return;
+  sendInBackground(Message::CDeviceLogin{.device_uuid = settings().getString(kIdentityKey)}, *this,
+                   "recvStatus");
+}
+
+void NetworkManager::recvStatus(const Request::CReqDeviceLogin& reply) {
+  if (reply.RESULT != 0 || reply.userinfo.empty()) return logDebug("the status was not fetched anew");
+  findComponent<UserData>("UserData")->Set_userData_UserData(reply);
 }
 
 void NetworkManager::tellConnectionLost() {

@@ -12,8 +12,7 @@ struct HttpResponse;
 namespace game {
 
 /// The one gateway to the game server. It queues requests, posts one each fixed step once the server's clock
-/// has answered, retries failures, and hands each decoded reply to its callback. Screens use
-/// "core/net/send.h".
+/// has answered, and hands each decoded reply to its callback. Screens use "core/net/send.h".
 class NetworkManager : public Component {
  public:
   /// A request with its form filled in.
@@ -21,6 +20,7 @@ class NetworkManager : public Component {
     Message::CFlag request;
     Message::Form form;
     bool abandoned = false;
+    float age = 0;  ///< Game seconds on its way.
   };
 
   static Ref<NetworkManager> instance;
@@ -41,6 +41,8 @@ class NetworkManager : public Component {
   /// Decodes the reply to `msg` and calls its callback.
   void OnRequestMessage(const Message::CFlag& msg, const std::string& result);
   void OnError(std::string_view msg);
+  /// The reply to the status fetch that follows a lost request.
+  void recvStatus(const Request::CReqDeviceLogin& reply);
 
   std::list<Outgoing> mlistMsg;
   std::string mServerUrl;  ///< The base URL that every path is appended to.
@@ -70,7 +72,9 @@ class NetworkManager : public Component {
   void attempt(InFlight outgoing, int count);
   void finishAttempt(InFlight outgoing, int count, const platform::HttpResponse& response);
   void noteReply(const std::any& reply);
+  void loseOverdue();
   void reportLostReply(const Message::CFlag& msg);
+  void fetchStatus();
   void tellConnectionLost();
   void awaitServer();
 

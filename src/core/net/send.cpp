@@ -4,10 +4,10 @@
 
 namespace game {
 
-bool refused(const Request::CReqResult& reply) {
+bool refused(const Request::CReqResult& reply, const std::string& reason) {
   if (reply.RESULT == 0) return false;
   logDebug("Alert : Result error = {}", reply.RESULT);
-  raiseRefusalAlert();
+  raiseRefusalAlert(reason);
   return true;
 }
 

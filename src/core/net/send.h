@@ -28,8 +28,8 @@ void send(Kind request, Component& target, std::string callback) {
   sendInBackground(std::move(request), target, std::move(callback));
 }
 
-/// Whether the server refused the request; if so, the player has now been told. The caller leaves the player
-/// record alone and puts back whatever it raised for the request.
-[[nodiscard]] bool refused(const Request::CReqResult& reply);
+/// Whether the server refused the request; if so, the player has now been told, by `reason` where the caller
+/// knows it. The caller leaves the player record alone and puts back whatever it raised for the request.
+[[nodiscard]] bool refused(const Request::CReqResult& reply, const std::string& reason = {});
 
 }  // namespace game

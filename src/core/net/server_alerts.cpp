@@ -42,10 +42,10 @@ Ref<Object> raiseConnectionAlert() {
   return alertCanvas().child(alertCanvas().childCount() - 1);
 }
 
-void raiseRefusalAlert() {
+void raiseRefusalAlert(const std::string& reason) {
   const Ref<PopupManager> hub = popupHub();
   const bool wasBusy = hub->PopupOn;
-  hub->Func_Alt(kRefusalText, kAlertOk);
+  hub->Func_Alt(reason.empty() ? kRefusalText : reason, kAlertOk);
   hub->PopupOn = wasBusy;
 }
 

@@ -15,7 +15,8 @@ void raiseStatusAlert(int status);
 /// Says that no reply came, and leads back to the title. Returns the alert's object.
 Ref<Object> raiseConnectionAlert();
 
-/// Says that something did not work, and leaves the popup hub's busy flag as it was.
-void raiseRefusalAlert();
+/// Says that something did not work, and why if `reason` is given, and leaves the popup hub's busy flag as it
+/// was.
+void raiseRefusalAlert(const std::string& reason = {});
 
 }  // namespace game

@@ -73,6 +73,7 @@ void NoticeSc::setData(const std::string& value, int type) {
 void NoticeSc::setData(int valueNum) {
   if (object().active()) return;
   prepare();
+  valueNum_ = valueNum;
   setUiText(Value, valueNum);
   const bool question = valueNum == kQuitQuestion || valueNum == kLogoutQuestion;
   okbutton->setActive(!question);

@@ -34,6 +34,8 @@ class NoticeSc : public Component {
   void setData(int valueNum);
   /// Whether this is an alert whose only way on is out of the game.
   bool endsTheGame() const { return type_ == kAlertQuit || type_ == kAlertUpdate; }
+  /// Whether this is the notice box, up with that interface text.
+  bool shows(int valueNum) const { return object().active() && valueNum_ == valueNum; }
 
   void stExitbut();
   void gameExitbut();
@@ -61,6 +63,7 @@ class NoticeSc : public Component {
   Found<PopupManager> popupManager{"PopupCanvas"};
   Found<SceneData> sceneData{"SceneData"};
   int type_ = kAlertOk;
+  int valueNum_ = 0;
 };
 
 /// The parent of all alerts.

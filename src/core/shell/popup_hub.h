@@ -9,6 +9,7 @@ namespace Request {
 struct CReqDailyList;
 struct CReqDailyReward;
 struct CReqDeviceLogin;
+struct CReqResult;
 struct CReqServerTime;
 struct CReqSpecialDailyList;
 struct CReqSpecialDailyReward;
@@ -208,6 +209,7 @@ class PopupManager : public Component {
   void onFrame() override;
   void openFromMenu(const std::function<void()>& open);
   bool acceptLogin(const Request::LoginReply& data, bool refused);
+  bool refusedPart(const Request::CReqResult& data, int alsoFine = 0);
   void coverForLogin();
   Routine waitAndPop();
   void resumeLobby();

@@ -157,7 +157,7 @@ void SceneData::recvAlbumData(const Request::CReqUserAlbum& data) {
 }
 
 void SceneData::recvcardDataNextCard(const Request::CReqUserCard& data) {
-  userData->copyCards(data.card);
+  if (!refused(data)) userData->copyCards(data.card);
   Trig_Card = true;
 }
 

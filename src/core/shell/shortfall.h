@@ -4,6 +4,11 @@
 
 namespace game {
 
+// What the player is told of a price that cannot be paid.
+inline constexpr char kTooLittleGold[] = "ゴールドが足りません。";
+inline constexpr char kTooLittleTher[] = "テイルが足りません。";
+inline constexpr char kTooFewJewels[] = "宝石が足りません。";
+
 /// A red that reads on parchment and on dark panels alike.
 inline constexpr Color kShortfallRed{0.96f, 0.22f, 0.3f, 1};
 

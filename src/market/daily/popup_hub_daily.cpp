@@ -23,7 +23,7 @@ void recheckMail(const Ref<MainCanvasSc>& lobby) {
 }  // namespace
 
 void PopupManager::recvDaily(const Request::CReqDailyList& Dailydata) {
-  if (!alive()) return;
+  if (!alive() || refused(Dailydata)) return;
   if (Dailydata.can_reward) {
     Getif = true;
     sendInBackground(Message::CDailyReward{}, *this, "recvDailyReward");

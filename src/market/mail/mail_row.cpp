@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr int kTextTimeLeft = 80148, kTextDays = 80167;
+constexpr int kTextTimeLeft = 80148, kTextDays = 80167, kTextMailGone = 11002;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 }  // namespace
@@ -62,6 +62,11 @@ void PreFab_Mail::recvReadData(const Request::CReqUserMailRead& data) {
   if (!alive()) {  // A late confirmation has removed this row.
     if (blackboard) blackboard->setActive(false);
     return;
+  }
+  // Expired or taken meanwhile: it can never be opened or taken again.
+  if (refused(data, uiText(kTextMailGone))) {
+    blackboard->setActive(false);
+    return mail->Deldata(mailidx);
   }
   sound->SFXChange(kButtonSound);
   mail->setData(data);

@@ -4,6 +4,7 @@
 #include "core/data/user_data.h"
 #include "core/net/send.h"
 #include "core/shell/rewards/reward_icon.h"
+#include "core/shell/shortfall.h"
 #include "core/shell/sound_manager.h"
 #include "lobby/cards/card_display.h"
 #include "lobby/lobby_screen.h"
@@ -16,6 +17,7 @@ namespace game {
 namespace {
 
 constexpr int kTextNoRefund = 10026, kTextAgain = 10028;
+constexpr char kTimedDrawClosed[] = "無料ガチャは、まだ引けません。";
 
 // What must be left for the again button.
 constexpr int kGoldForOneDraw = 3000, kTherForOneDraw = 20, kTherForTenDraws = 200;
@@ -116,8 +118,12 @@ void Popup_Market::close() {
 void Popup_Market::recvGoods(const Request::CReqMarketBuyGoods& data) {
   if (!alive()) return;
   if (data.RESULT != 0) {
-    if (buytype == kPricedInGold) return showFailure("ゴールドが足りません。");
-    return showFailure(buytype == kPricedInTher ? "テイルが足りません。" : textvalue->text());
+    if (buytype == kPricedInGold) return showFailure(kTooLittleGold);
+    if (buytype == kPricedInTher) return showFailure(kTooLittleTher);
+    // Drawn elsewhere meanwhile: the reply says when it opens again.
+    if (market && data.usertimegotcha.empty()) market->market_Time->checkTime();
+    if (market && !data.usertimegotcha.empty()) market->market_Time->showCountdown(data.usertimegotcha);
+    return showFailure(kTimedDrawClosed);
   }
   userData->copyStatus(data.userinfo);
   sendInBackground(Message::CUserCard{}, *this, "recvcardDataNextCard");
@@ -132,7 +138,7 @@ void Popup_Market::recvGoods(const Request::CReqMarketBuyGoods& data) {
 
 void Popup_Market::recvSGoods(const Request::CReqBuyScout& data) {
   if (!alive()) return;
-  if (data.RESULT != 0) return showFailure("宝石が足りません。");
+  if (data.RESULT != 0) return showFailure(kTooFewJewels);
   sendInBackground(Message::CUserAlbum{}, *this, "recvAlbumData");
   if (data.user_mp) userData->setUsermp(*data.user_mp);
   showItems(data.reward);

@@ -39,8 +39,12 @@ void Market_TimeGotCha::checkTime() {
 
 void Market_TimeGotCha::recvMarketusergoods(const Request::CReqMarketUserGoods& data) {
   if (!alive() || data.RESULT != 0) return;
-  state = data.usertimegotcha.empty();
-  if (!state) fTime = static_cast<float>(data.usertimegotcha.back().remaintime_seconds);
+  showCountdown(data.usertimegotcha);
+}
+
+void Market_TimeGotCha::showCountdown(const Request::List<Request::Data::UserTimeGotcha>& draws) {
+  state = draws.empty();
+  if (!state) fTime = static_cast<float>(draws.back().remaintime_seconds);
   if (fTime > 0) pause_ = 0;
   blackScreen->setActive(!state);
   Timer->setActive(!state);

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/net/replies.h"
 
 namespace game {
-
-namespace Request {
-struct CReqMarketUserGoods;
-}
 
 /// Keeps the free draw's tile covered, under a countdown, until the server says that it is open.
 class Market_TimeGotCha : public Component {
  public:
   void checkTime();
   void recvMarketusergoods(const Request::CReqMarketUserGoods& data);
+  /// Closes the tile under the countdown that the server gives, or opens it if there is none.
+  void showCountdown(const Request::List<Request::Data::UserTimeGotcha>& draws);
 
   Ref<Object> blackScreen;
   Ref<Button> Obj;

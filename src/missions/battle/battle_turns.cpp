@@ -1,5 +1,6 @@
 #include "core/data/texts.h"
 #include "core/data/user_data.h"
+#include "core/shell/alert.h"
 #include "core/shell/popup_hub.h"
 #include "core/shell/sound_manager.h"
 #include "missions/battle/battle.h"
@@ -51,6 +52,8 @@ void easeBar(Image& bar, float& shown, int hitPoints, int maximum) {
 }  // namespace
 
 void BattleMode::onFrame() {
+  // The back key asks whether to quit over everything, and the battle waits for the answer.
+  if (popupManager->NoticeAltobj->shows(kQuitQuestion)) return;
   if (std::exchange(ReadyBattle, false)) Ready->Onthis();
   easeBar(*UserHp, userOutputHp, userHp, userHpMax);
   easeBar(*MonsterHp, monsterOutputHp, monsterHp, monster.hp_max);

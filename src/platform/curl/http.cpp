@@ -77,6 +77,8 @@ class Exchange {
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
     response_.networkError = result != CURLE_OK;
+    response_.unsent = result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST ||
+                       result == CURLE_COULDNT_RESOLVE_PROXY;
     if (response_.networkError) {
       response_.error = curl_easy_strerror(result);
     } else if (response_.httpError()) {

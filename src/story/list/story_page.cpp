@@ -91,7 +91,9 @@ void Popup_L_Story::Open1() {
 }
 
 void Popup_L_Story::RecvUserStory(const Request::CReqUserStoryRemoveEmbargo& recvUserStory) {
-  if (refused(recvUserStory)) {
+  // A lack that the record shows is named: a plain "try again" would only fail again.
+  const bool tooLittleTher = userData->Get_thir() < story_.th;
+  if (refused(recvUserStory, tooLittleTher ? kTooLittleTher : "")) {
     if (alive()) showState();
     return;
   }

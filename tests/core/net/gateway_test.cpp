@@ -52,6 +52,9 @@ class Gateway : public BareGame {
   }
 
   static void fixedStep() { world().step(World::kFixedStep); }
+  static void wait(float seconds) {
+    for (int step = 0; step < static_cast<int>(seconds / World::kFixedStep); ++step) fixedStep();
+  }
 
   /// Lets the network run until `done`.
   void runUntil(const std::function<bool()>& done) {
@@ -231,32 +234,58 @@ TEST_F(Gateway, EachSpecialStatusRaisesItsAlertAndEndsTheRequest) {
   EXPECT_THAT(calls, IsEmpty());
 }
 
-TEST_F(Gateway, AFailingRequestIsPostedElevenTimes) {
+TEST_F(Gateway, ARequestThatMayHaveReachedTheServerIsNotPostedAgain) {
   // On a reused connection the HTTP client would repeat a hung-up post by itself, and spoil the count.
   constexpr char kNoReuse[] = "Connection: close\r\n";
   connect(kNoon, kNoReuse);
-  post(CUserCard{}).hangUp();
-  for (int retry = 0; retry < 10; ++retry) {
-    const auto exchange = nextPost();
-    retry % 2 ? exchange.hangUp() : exchange.answer(503, kDone, kNoReuse);
+  const std::function<void(const WireServer::Exchange&)> endings[] = {
+      [](const auto& exchange) { exchange.hangUp(); },
+      [&](const auto& exchange) { exchange.answer(503, kDone, kNoReuse); },
+      [&](const auto& exchange) { exchange.answer(200, R"({"RESULT": 0, "item": [{"itemid":)", kNoReuse); },
+  };
+  for (const auto& end : endings) {
+    end(post(CMarketBuyGoods{}));
+    settle();  // Fails on a second post.
+    EXPECT_THAT(takeAlerts(), ElementsAre(Pair(testing::_, "AlertRelogin")));
   }
+  EXPECT_THAT(calls, IsEmpty());
+  EXPECT_THAT(problems, SizeIs(3));
+}
+
+TEST_F(Gateway, ARequestThatFindsNoServerIsLostAfterItsRepeats) {
+  connect();
+  gateway.mServerUrl = WireServer().origin() + "/Talvorine";  // Nothing listens there any more.
+  send(CUserCard{}, receiver, "recvAny");
+  fixedStep();
   settle();
   EXPECT_THAT(calls, IsEmpty());
   EXPECT_THAT(problems, ElementsAre(StartsWith("Network Manager Error : ")));
   EXPECT_THAT(takeAlerts(), ElementsAre(Pair(testing::_, "AlertRelogin")));
 }
 
-TEST_F(Gateway, AStalledPostTimesOutAndItsRetryCounts) {
+TEST_F(Gateway, AReplyLaterThanItsTimeOutIsLostAndTheStatusIsFetchedAnew) {
   connect();
-  CUserMailRead request{.mail_idx = 7};
-  request.timeout = 1;
-  post(request);
-  const auto retry = nextPost();
-  EXPECT_EQ(retry.body, "in_mail_idx=7");
-  retry.answer(200, kDone);
-  settle();
-  EXPECT_THAT(calls, SizeIs(1));
-  EXPECT_THAT(problems, IsEmpty());
+  gateway.unique_uuid = "player-1";
+  for (const bool waits : {true, false}) {
+    waits ? send(CMarketBuyGoods{}, receiver, "recvAny")
+          : sendInBackground(CMarketBuyGoods{}, receiver, "recvAny");
+    fixedStep();
+    const auto purchase = nextPost();
+    wait(kDefaultTimeout - 0.1f);
+    EXPECT_THAT(takeAlerts(), IsEmpty());
+    wait(0.2f);
+    EXPECT_THAT(takeAlerts(), SizeIs(waits ? 1 : 0));
+
+    const auto status = nextPost();
+    EXPECT_EQ(status.path, "/Talvorine/user/devicelogin");
+    status.answer(200, R"({"RESULT": 0, "userinfo": [{"gold": 16000}]})");
+    purchase.answer(200, kDone);
+    settle();
+    EXPECT_EQ(findComponent<UserData>("UserData")->Get_Gold(), 16000);
+    findComponent<UserData>("UserData")->Set_Gold(0);
+  }
+  EXPECT_THAT(calls, IsEmpty());
+  EXPECT_THAT(problems, ElementsAre(HasSubstr("no reply in time"), HasSubstr("no reply in time")));
 }
 
 TEST_F(Gateway, ARejectedReplyAlertsOnlyAWaitingPlayerAndNeverTwiceAtOnce) {

@@ -31,26 +31,37 @@ struct TestServer::State {
   };
 
   std::optional<Response> answer(const Request& request) {
-    const Fault fault = receive(request);
+    int releases = 0;
+    const Fault fault = receive(request, releases);
+    if (fault.kind == Fault::Kind::Hold) awaitRelease(releases);
     if (fault.kind == Fault::Kind::None || fault.kind == Fault::Kind::Hold) return carryOut(request);
+    if (fault.kind == Fault::Kind::Stall) {
+      Response done = carryOut(request);
+      awaitRelease(releases);
+      return done;
+    }
     if (fault.kind == Fault::Kind::Refuse) return service->refuse(request, fault.code);
     if (fault.kind == Fault::Kind::Reply) return Response{.status = fault.code, .body = fault.text};
     return std::nullopt;
   }
 
-  /// Records the request, takes its fault, and waits if that is a hold.
-  Fault receive(const Request& request) {
-    std::unique_lock lock(mutex);
+  /// Records the request and takes its fault. One that waits counts as held from here, and notes the
+  /// releases so far, so that no release between here and its wait is missed.
+  Fault receive(const Request& request, int& releasesSoFar) {
+    const std::scoped_lock lock(mutex);
     requests.push_back(request);
     auto& script = faults[request.path];
     if (script.empty()) return Fault::none();
     Fault fault = script.front().fault;
     if (--script.front().times == 0) script.pop_front();
-    if (fault.kind == Fault::Kind::Hold && !stopping) {
-      ++held;
-      released.wait(lock, [this, before = releases] { return releases != before; });
-    }
+    if ((fault.kind == Fault::Kind::Hold || fault.kind == Fault::Kind::Stall) && !stopping) ++held;
+    releasesSoFar = releases;
     return fault;
+  }
+
+  void awaitRelease(int releasesSoFar) {
+    std::unique_lock lock(mutex);
+    released.wait(lock, [&] { return stopping || releases != releasesSoFar; });
   }
 
   Response carryOut(const Request& request) {

@@ -13,7 +13,7 @@ namespace test {
 
 /// What a `TestServer` does to a request in place of answering it properly.
 struct Fault {
-  enum class Kind { None, Reply, Refuse, Close, Hold };
+  enum class Kind { None, Reply, Refuse, Close, Hold, Stall };
 
   /// The request is carried out as usual.
   static Fault none() { return {Kind::None}; }
@@ -29,6 +29,8 @@ struct Fault {
   static Fault closed() { return {Kind::Close}; }
   /// The request waits until `TestServer::release`, and is then carried out as usual.
   static Fault hold() { return {Kind::Hold}; }
+  /// The request is carried out as usual, and its reply waits until `TestServer::release`.
+  static Fault stall() { return {Kind::Stall}; }
 
   Kind kind;
   int code = 0;
@@ -62,7 +64,7 @@ class TestServer {
   void setTime(server::Time time);
   void advance(std::chrono::seconds duration);
 
-  /// Faults of one path take their turns in the order given. Only `none` and `hold` reach the rules.
+  /// Faults of one path take their turns in the order given. Only `none`, `hold` and `stall` reach the rules.
   void fail(const std::string& path, Fault fault, int times = 1);
   void clearFaults();
   int heldCount() const;

@@ -12,6 +12,8 @@ namespace game {
 namespace {
 
 constexpr const char* kLoginFailedText = "ログインできませんでした。\nタイトルに戻ります。";
+/// The story list's way of saying that it is empty.
+constexpr int kNoStoryList = 101;
 
 }  // namespace
 
@@ -56,49 +58,64 @@ void PopupManager::coverForLogin() {
   lodingCanvas->raise();
 }
 
-// From here on no step looks at RESULT: a refused part is an empty one, and the player still gets in.
+/// A refused part would be taken for an empty one, so the player starts again from the title.
+bool PopupManager::refusedPart(const Request::CReqResult& data, int alsoFine) {
+  if (data.RESULT == 0 || data.RESULT == alsoFine) return false;
+  logDebug("Alert : Result error = {}", data.RESULT);
+  Func_Alt(kLoginFailedText, kAlertRelogin);
+  return true;
+}
 
 void PopupManager::recvTime(const Request::CReqServerTime& data) {
+  if (refusedPart(data)) return;
   userData->copyClock(data);
   send(Message::CUserCard{}, *this, "OnuserCardSuccess");
 }
 
 void PopupManager::OnuserCardSuccess(const Request::CReqUserCard& data) {
+  if (refusedPart(data)) return;
   userData->Set_UserData_Cards(data);
   send(Message::CUserCharacter{}, *this, "OnusercharacterSuccess");
 }
 
 void PopupManager::OnusercharacterSuccess(const Request::CReqUserCharacter& data) {
+  if (refusedPart(data)) return;
   userData->setCharData(data);
   send(Message::CUserCostume{}, *this, "OnuserCostumeSuccess");
 }
 
 void PopupManager::OnuserCostumeSuccess(const Request::CReqUserCostume& data) {
+  if (refusedPart(data)) return;
   userData->Set_List_UserData_Costume(data);
   send(Message::CUserStory{}, *this, "OnuserStorySuccess");
 }
 
 void PopupManager::OnuserStorySuccess(const Request::CReqUserStory& data) {
+  if (refusedPart(data, kNoStoryList)) return;
   userData->Set_Userdata_Story(data);
   send(Message::CUserFloating{}, *this, "OnuserFloatingSuccess");
 }
 
 void PopupManager::OnuserFloatingSuccess(const Request::CReqUserFloating& data) {
+  if (refusedPart(data)) return;
   userData->setFloating(data);
   send(Message::CUserAlbum{}, *this, "OnUserAlbumSuccess");
 }
 
 void PopupManager::OnUserAlbumSuccess(const Request::CReqUserAlbum& data) {
+  if (refusedPart(data)) return;
   userData->Set_UserData_Card(data);
   send(Message::CUserKeyword{.character_id = 0}, *this, "OnuserkeywordSuccess");
 }
 
 void PopupManager::OnuserkeywordSuccess(const Request::CReqUserKeyword& data) {
+  if (refusedPart(data)) return;
   userData->setMissionKeyword(data);
   send(Message::CUserTutorial{}, *this, "OnusertutorialSuccess");
 }
 
 void PopupManager::OnusertutorialSuccess(const Request::CReqUserTutorial& data) {
+  if (refusedPart(data)) return;
   userData->setTutorialData(data);  // The last part, which has the lobby loaded.
   sendInBackground(Message::CDailyList{}, *this, "recvDaily");
   sendInBackground(Message::CUserSnsList{}, *this, "recvlist");
