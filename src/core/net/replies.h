@@ -50,6 +50,8 @@ REPLY(CReqUserCard, (List<Data::UserCard>, card));
 REPLY(CReqUserCharacter, (List<Data::UserCharacter>, character));
 REPLY(CReqUserCostume, (List<Data::UserCostume>, usercostume));
 REPLY(CReqUserStory, (List<Data::UserStory>, story));
+/// The `RESULT` of a story list that is empty, which is no refusal.
+inline constexpr int kNoStoryList = 101;
 REPLY(CReqUserFloating, (List<Data::UserFloating>, userfloating));
 REPLY(CReqUserKeyword, (List<Data::UserKeyword>, userkeyword));
 REPLY(CReqUserTutorial, (List<Data::UserTutorial>, usertutorial));

@@ -14,11 +14,6 @@
 #include "story/player/script_player.h"
 
 namespace game {
-namespace {
-
-constexpr int kNoStoryList = 101;
-
-}  // namespace
 
 /// What it takes to bring one of the six screens to the front.
 struct SceneData::Screen {
@@ -163,7 +158,7 @@ void SceneData::recvcardDataNextCard(const Request::CReqUserCard& data) {
 
 void SceneData::recvcardDataNextStory(const Request::CReqUserStory& data) {
   Trig_Story = true;
-  if (data.RESULT == kNoStoryList) return;
+  if (data.RESULT == Request::kNoStoryList) return;
 
   auto& stories = userData->user_story_array;
   const std::size_t known = stories.size();

@@ -12,8 +12,6 @@ namespace game {
 namespace {
 
 constexpr const char* kLoginFailedText = "ログインできませんでした。\nタイトルに戻ります。";
-/// The story list's way of saying that it is empty.
-constexpr int kNoStoryList = 101;
 
 }  // namespace
 
@@ -91,7 +89,7 @@ void PopupManager::OnuserCostumeSuccess(const Request::CReqUserCostume& data) {
 }
 
 void PopupManager::OnuserStorySuccess(const Request::CReqUserStory& data) {
-  if (refusedPart(data, kNoStoryList)) return;
+  if (refusedPart(data, Request::kNoStoryList)) return;
   userData->Set_Userdata_Story(data);
   send(Message::CUserFloating{}, *this, "OnuserFloatingSuccess");
 }
