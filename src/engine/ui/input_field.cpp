@@ -17,6 +17,8 @@ using platform::Key;
 
 constexpr float kBlinkPeriod = 1;
 constexpr float kMarkThickness = 2;
+/// The segment being converted is underlined more heavily than the rest of the composition.
+constexpr float kConvertedThickness = 5;
 /// More characters than any field has room for on either side of its caret.
 constexpr std::size_t kReach = 200;
 
@@ -35,7 +37,7 @@ std::size_t showAround(Text& label, std::u32string_view text, std::size_t caret)
   std::size_t end = std::min(text.size(), caret + kReach);
   while (true) {
     label.setText(encodeUtf8(text.substr(first, end - first)));
-    if (label.span(0, end - first).size().x <= label.object().rect().size().x || first == end) return first;
+    if (!label.overflows() || first == end) return first;
     if (caret - first > end - caret) {
       ++first;
     } else {
@@ -58,7 +60,7 @@ COMPONENT(InputField) {
 void InputField::setText(std::string text) {
   text_ = std::move(text);
   caret_ = decodeUtf8(text_).size();
-  composition_.clear();
+  compose({});
   refresh();
 }
 
@@ -77,6 +79,7 @@ void InputField::onTap() {
   caret_ = decodeUtf8(text_).size();
   caretMark_ = addMark(label->object(), "Caret");
   compositionMark_ = addMark(label->object(), "Composition");
+  convertedMark_ = addMark(label->object(), "Converted");
   textEntry().start(toScreen(object()).bounds(object().rect()));
   refresh();
 }
@@ -92,11 +95,12 @@ void InputField::onFocusLost() {
 void InputField::stopEditing() {
   if (!std::exchange(editing_, false)) return;
   textEntry().stop();
-  composition_.clear();
+  compose({});
   if (world().events().focus().get() == this) world().events().setFocus(nullptr);
   if (!label) return;
   caretMark_->object().destroy();
   compositionMark_->object().destroy();
+  convertedMark_->object().destroy();
   refresh();
 }
 
@@ -104,7 +108,7 @@ bool InputField::onKeyboard(const platform::Event& event) {
   if (const auto* typed = std::get_if<platform::TextTyped>(&event)) {
     insert(typed->text);
   } else if (const auto* composed = std::get_if<platform::TextComposed>(&event)) {
-    composition_ = decodeUtf8(composed->text);
+    compose(*composed);
   } else if (const auto* down = std::get_if<platform::KeyDown>(&event)) {
     // During a composition the keys are the input method's: its Enter confirms a word and submits nothing.
     if (composition_.empty()) press(down->key);
@@ -136,13 +140,23 @@ void InputField::press(Key key) {
 
 void InputField::insert(std::string_view typed) {
   std::u32string characters = decodeUtf8(typed);
-  composition_.clear();
+  compose({});
   std::erase_if(characters, [](char32_t character) { return character < U' ' || character == U'\x7F'; });
-  if (characterLimit > 0) {
-    const int room = std::max(0, characterLimit - static_cast<int>(decodeUtf8(text_).size()));
-    characters = characters.substr(0, room);
-  }
+  characters.resize(std::min(characters.size(), room()));
   if (!characters.empty()) replace(caret_, 0, characters);
+}
+
+// Only what the field will keep is shown, so that a confirmed word is never cut unseen.
+void InputField::compose(const platform::TextComposed& composed) {
+  composition_ = decodeUtf8(composed.text);
+  composition_.resize(std::min(composition_.size(), room()));
+  composingAt_ = std::min(composed.cursor, composition_.size());
+  converted_ = std::min(composed.converted, composition_.size() - composingAt_);
+}
+
+std::size_t InputField::room() const {
+  if (characterLimit <= 0) return std::u32string::npos;
+  return static_cast<std::size_t>(std::max(0, characterLimit - static_cast<int>(decodeUtf8(text_).size())));
 }
 
 void InputField::replace(std::size_t begin, std::size_t count, std::u32string_view replacement) {
@@ -157,13 +171,23 @@ void InputField::refresh() {
   if (placeholder) placeholder->setActive(shown.empty());
   label->wrap = false;
 
-  const std::size_t caret = editing_ ? caret_ + composition_.size() : 0;
-  const std::size_t first = showAround(*label, shown, caret);
+  const std::size_t composedEnd = caret_ + composition_.size();
+  const std::size_t first = showAround(*label, shown, editing_ ? composedEnd : 0);
   if (!editing_) return;
 
-  const Rect composed = label->span(caret_ - std::min(caret_, first), caret - first);
-  placeMark(*caretMark_, {{composed.max.x, composed.min.y}, composed.max + Vec2{kMarkThickness, 0}});
+  const auto spanOf = [&](std::size_t begin, std::size_t end) {
+    return label->span(begin - std::min(begin, first), end - std::min(end, first));
+  };
+  const std::size_t cursor = caret_ + composingAt_;
+  const Rect composed = spanOf(caret_, composedEnd);
+  const Rect converted = spanOf(cursor, cursor + converted_);
+  const float caretX = spanOf(caret_, cursor).max.x;
+  placeMark(*caretMark_, {{caretX, composed.min.y}, {caretX + kMarkThickness, composed.max.y}});
   placeMark(*compositionMark_, {composed.min - Vec2{0, kMarkThickness}, {composed.max.x, composed.min.y}});
+  placeMark(*convertedMark_,
+            {converted.min - Vec2{0, kConvertedThickness}, {converted.max.x, converted.min.y}});
+  convertedMark_->object().setActive(converted_ > 0);
+  textEntry().placeComposition(toScreen(label->object()).bounds(composed));
   blinkTime_ = 0;
 }
 

@@ -20,7 +20,8 @@ class Text : public Graphic {
   ~Text() override;
 
   float fontSize = 28;
-  float minFontSize = 20;  ///< A text too big for its rectangle shrinks, as far as this.
+  float minFontSize =
+      20;  ///< A text too big for its rectangle shrinks, as far as this, and is then cut short.
   bool bold = false;
   bool wrap = true;
   Align align = Align::kCenter;
@@ -32,7 +33,7 @@ class Text : public Graphic {
   const std::string& text() const { return text_; }
   void setText(std::string text);
   void setNumber(int number) { setText(std::to_string(number)); }
-  /// Whether it spills out of its rectangle even at the smallest size.
+  /// Whether even the smallest size cannot hold it whole, so that it is cut short with an ellipsis.
   bool overflows();
   /// Whether the fonts have every character of it, so that no replacement mark is drawn.
   bool hasAllGlyphs() const;
