@@ -25,6 +25,9 @@ class Driver {
 
   float frameTime = 1.f / 60;
   float patience = 15;
+  /// While the server's fields hold their longest values, a text may be cut short to fit: it ends in an
+  /// ellipsis inside its box.
+  bool longestValues = false;
 
   Driver& frames(int count);
   Driver& wait(float seconds);
