@@ -169,11 +169,13 @@ void InputField::refresh() {
   if (!label) return;  // A handler has closed the screen.
   const std::u32string shown = decodeUtf8(text_).insert(caret_, composition_);
   if (placeholder) placeholder->setActive(shown.empty());
+  // While editing it scrolls to the caret; at rest it shows the start, cut short with an ellipsis.
   label->wrap = false;
+  label->ellipsis = !editing_;
+  if (!editing_) return label->setText(encodeUtf8(shown));
 
   const std::size_t composedEnd = caret_ + composition_.size();
-  const std::size_t first = showAround(*label, shown, editing_ ? composedEnd : 0);
-  if (!editing_) return;
+  const std::size_t first = showAround(*label, shown, composedEnd);
 
   const auto spanOf = [&](std::size_t begin, std::size_t end) {
     return label->span(begin - std::min(begin, first), end - std::min(end, first));

@@ -29,7 +29,7 @@ struct Constraints {
   float fontSize, minFontSize, lineSpacing;
   platform::Weight weight;
   bool wrap;
-  bool shortens = true;  ///< What does not fit at the smallest size ends in an ellipsis.
+  bool ellipsis;
 
   bool operator==(const Constraints&) const = default;
 };
@@ -41,7 +41,8 @@ Constraints constraintsOf(const Text& text, Vec2 box) {
           std::max(text.minFontSize, 1.f),
           text.lineSpacing,
           text.bold ? platform::Weight::kBold : platform::Weight::kRegular,
-          text.wrap};
+          text.wrap,
+          text.ellipsis};
 }
 
 /// How much of the spare room lies before the text: none, half or all.
@@ -58,7 +59,7 @@ struct Text::Layout {
     breakAt(constraints.fontSize);
     while (overflows() && fontSize > constraints.minFontSize)
       breakAt(std::max(fontSize - 1, constraints.minFontSize));
-    if (overflows() && constraints.shortens) shorten(decodeUtf8(text));
+    if (overflows() && constraints.ellipsis) shorten(decodeUtf8(text));
   }
 
   /// Keeps the longest start of the text that fits with an ellipsis after it.
@@ -110,6 +111,7 @@ COMPONENT(Text) {
   FIELD(minFontSize);
   FIELD(bold);
   FIELD(wrap);
+  FIELD(ellipsis);
   choice("align", &Self::align, {"left", "center", "right"});
   choice("valign", &Self::valign, {"top", "middle", "bottom"});
   FIELD(lineSpacing);
@@ -166,7 +168,7 @@ Vec2 Text::preferredSize() {
   const float width = fitter && fitter->fitWidth ? kUnbounded : object().rect().size().x;
   Constraints unshrunk = constraintsOf(*this, {width, kUnbounded});
   unshrunk.minFontSize = unshrunk.fontSize;
-  unshrunk.shortens = false;
+  unshrunk.ellipsis = false;
   return glm::ceil(Layout(text_, unshrunk).size);
 }
 

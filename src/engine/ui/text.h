@@ -24,6 +24,7 @@ class Text : public Graphic {
       20;  ///< A text too big for its rectangle shrinks, as far as this, and is then cut short.
   bool bold = false;
   bool wrap = true;
+  bool ellipsis = true;  ///< Whether what does not fit at the smallest size is cut short with one.
   Align align = Align::kCenter;
   VerticalAlign valign = VerticalAlign::kMiddle;
   float lineSpacing = 1.35f;  ///< In font sizes.
