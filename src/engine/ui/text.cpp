@@ -66,7 +66,7 @@ struct Text::Layout {
   void shorten(const std::u32string& whole) {
     const auto keep = [&](std::size_t count) {
       std::u32string start = whole.substr(0, count);
-      while (!start.empty() && isBlank(start.back())) start.pop_back();
+      while (!start.empty() && endsBadly(start.back())) start.pop_back();
       paragraph = Paragraph(encodeUtf8(start.append(kEllipsis)), constraints.weight, fonts());
       breakAt(fontSize);
       return !overflows();
@@ -80,9 +80,9 @@ struct Text::Layout {
     shortened = true;
   }
 
-  static bool isBlank(char32_t character) {
-    return character == U' ' || character == U'\n' || character == U'\r' || character == U'\t' ||
-           character == U'\u3000';
+  /// Blanks and stops before an ellipsis read as a gap or as a number that ends there.
+  static bool endsBadly(char32_t character) {
+    return std::u32string_view(U" \n\r\t\u3000.,、。").find(character) != std::u32string_view::npos;
   }
 
   void breakAt(float newFontSize) {
