@@ -139,7 +139,9 @@ TEST_F(LobbyJourney, TheTalkBoxIsDrawnOverTheBubbles) {
       ->visit(Canvas::Pass::kDraw, [&](Graphic& graphic, const Rect&, const Painter::State&) {
         order.push_back(&graphic.object());
       });
-  const auto place = [&](std::string_view path) { return std::ranges::find(order, player.find(path).get()); };
+  const auto place = [&](std::string_view path) {
+    return std::ranges::find(order, player.find(path).get()) - order.begin();
+  };
   EXPECT_LT(place("PreFab_Floating/Picture"), place("Chatbox/PreFab_Story_Dialog_Type6/Balloon"));
 }
 
