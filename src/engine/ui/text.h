@@ -20,8 +20,8 @@ class Text : public Graphic {
   ~Text() override;
 
   float fontSize = 28;
-  float minFontSize =
-      20;  ///< A text too big for its rectangle shrinks, as far as this, and is then cut short.
+  /// A text too big for its rectangle shrinks, as far as this, and is then cut short.
+  float minFontSize = 20;
   bool bold = false;
   bool wrap = true;
   bool ellipsis = true;  ///< Whether what does not fit at the smallest size is cut short with one.
