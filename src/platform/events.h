@@ -29,9 +29,12 @@ struct KeyDown {
 struct TextTyped {
   std::string text;
 };
-/// The input method's unfinished text; empty when the composition is over.
+/// The input method's unfinished text; empty when the composition is over. The segment being converted, if
+/// any, starts at the cursor. Both are counted in characters.
 struct TextComposed {
   std::string text;
+  std::size_t cursor = std::string::npos;  ///< At the end.
+  std::size_t converted = 0;
 };
 
 /// The window was minimised or restored.

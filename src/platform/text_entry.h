@@ -15,6 +15,9 @@ class TextEntry {
   virtual void start(const Rect& field) = 0;
   virtual void stop() = 0;
   virtual bool active() const = 0;
+  /// Where the text being composed is, in screen pixels: the candidates open beside it.
+  virtual void placeComposition(const Rect& area) = 0;
+  virtual Rect compositionArea() const = 0;
 
   virtual std::string clipboard() const = 0;
   virtual void setClipboard(const std::string& text) = 0;

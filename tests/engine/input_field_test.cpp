@@ -78,6 +78,10 @@ TEST_F(InputFieldTest, ALongTextScrollsToKeepTheCaretInView) {
   EXPECT_FALSE(field->label->overflows());
   driver.press(Key::kHome);
   EXPECT_THAT(driver.text("label"), testing::StartsWith("始o"));
+  driver.press(Key::kEnter);
+  EXPECT_THAT(field->label->lines(),
+              ElementsAre(testing::AllOf(testing::StartsWith("始o"), testing::EndsWith("…"))))
+      << "at rest the start shows, cut short";
 }
 
 TEST_F(InputFieldTest, AHandlerMayCloseTheScreen) {

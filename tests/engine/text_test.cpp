@@ -8,7 +8,10 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
 
 class TextTest : public test::EngineTest {
  protected:
@@ -58,8 +61,17 @@ TEST_F(TextTest, ShrinksToFitButNoFurtherThanItsMinimum) {
 
   text.setText("あいうえおか");
   EXPECT_TRUE(text.overflows());
+  EXPECT_THAT(text.lines(), ElementsAre(AllOf(StartsWith("あいう"), EndsWith("…"))));
+  EXPECT_LE(text.span(0, text.text().size()).max.x, 50) << "the ellipsis lies inside the box";
   text.object().setSize({120, 40});
   EXPECT_FALSE(text.overflows());
+  EXPECT_THAT(text.lines(), ElementsAre("あいうえおか"));
+
+  text.wrap = true;
+  text.object().setSize({100, 50});
+  text.setText("あいうえおかきくけこさしすせそ");
+  EXPECT_THAT(text.lines(), ElementsAre("あいうえお", AllOf(StartsWith("かき"), EndsWith("…"))))
+      << "the last line that fits ends it";
 }
 
 TEST_F(TextTest, AFitterFollowsTheText) {

@@ -3,6 +3,7 @@
 #include "core/data/user_data.h"
 #include "core/shell/popup_hub.h"
 #include "core/shell/scene_data.h"
+#include "platform/text_entry.h"
 #include "support/journey.h"
 
 namespace game {
@@ -37,6 +38,33 @@ TEST_F(NewAccount, ANameIsComposedAndPastedAndLeadsToTheFirstStory) {
   EXPECT_EQ(player.record().Get_UserNick(), "春ノ7");
   EXPECT_EQ(player.the<SceneData>().ReadyStory, 10002);
   EXPECT_FALSE(player.the<PopupManager>().PopupOn);
+}
+
+TEST_F(NewAccount, AComposedNameIsWrittenWhereItWillStayAndNoLonger) {
+  meetTheGuide();
+  player.tap("TalkOn").tap("NameField").type("ハル");
+  const platform::TextEntry& entry = world().host().textEntry;
+  const Object& field = *player.find("NameField");
+  const float fieldLeft = toScreen(field).bounds(field.rect()).min.x;
+  const auto screenBounds = [&](std::string_view mark) {
+    const Ref<Object> found = player.find(mark);
+    return toScreen(*found).bounds(found->rect());
+  };
+
+  player.compose("なが", 1, 1);
+  const Rect short_ = entry.compositionArea();
+  EXPECT_GT(short_.min.x, fieldLeft + 20) << "the candidates open at the composition, past what is written";
+  EXPECT_NEAR(short_.min.x, screenBounds("Composition").min.x, 1);
+  EXPECT_GT(screenBounds("Converted").min.x, short_.min.x + 5)
+      << "only the segment being converted is marked so";
+
+  player.compose("ながいながいなまえをかえる", 2, 3).snapshot("account-composing");
+  EXPECT_GT(entry.compositionArea().max.x, short_.max.x) << "the rectangle follows the composition";
+  EXPECT_EQ(player.the<InputField>().label->text(), "ハルながいながいなまえを")
+      << "no more than the limit shows";
+  player.type("ながいながいなまえをかえる");
+  EXPECT_EQ(entered(), "ハルながいながいなまえを");
+  EXPECT_FALSE(player.shows("Converted"));
 }
 
 TEST_F(NewAccount, AnEmptyOrReservedNameIsNotSent) {

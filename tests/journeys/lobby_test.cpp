@@ -129,6 +129,22 @@ TEST_F(LobbyJourney, BubblesKeepTheirPlacesAndPayOnce) {
   EXPECT_TRUE(player.heard("sfx_gold"));
 }
 
+TEST_F(LobbyJourney, TheTalkBoxIsDrawnOverTheBubbles) {
+  player.enterLobby();
+  offerBubbles({{1, bubbleOf(server::kGold, 150)}});
+  player.tap("TalkButton").waitFor("Chatbox/PreFab_Story_Dialog_Type6");
+  std::vector<const Object*> order;
+  player.find("MainCanvas")
+      ->get<Canvas>()
+      ->visit(Canvas::Pass::kDraw, [&](Graphic& graphic, const Rect&, const Painter::State&) {
+        order.push_back(&graphic.object());
+      });
+  const auto place = [&](std::string_view path) {
+    return std::ranges::find(order, player.find(path).get()) - order.begin();
+  };
+  EXPECT_LT(place("PreFab_Floating/Picture"), place("Chatbox/PreFab_Story_Dialog_Type6/Balloon"));
+}
+
 TEST_F(LobbyJourney, NewBubblesDoNotStartOnTopOfEachOther) {
   player.enterLobby();
   const auto onScreen = [](const Ref<Object>& bubble) { return toScreen(*bubble).bounds(bubble->rect()); };

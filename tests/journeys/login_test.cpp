@@ -6,8 +6,10 @@
 #include "core/shell/scene_data.h"
 #include "core/shell/sound_manager.h"
 #include "engine/ui/event_router.h"
+#include "platform/desktop/stand_ins.h"
 #include "platform/settings.h"
 #include "support/steps.h"
+#include "support/temporary_folder.h"
 
 namespace game {
 namespace {
@@ -217,11 +219,17 @@ TEST_F(Login, ALinkedAccountComesBackThroughItsSignIn) {
   player.tap("LinkSocialNetwork").waitForText("連携しました").tap("AlertOk");
   pressInOptions("LinkButton");
   player.waitForText("すでに").tap("NoticeOk");
+  player.tap("OptionButton").drag("MusicVolume", {150, 0}).tap("DoneButton");
+  const float music = settings().getFloat(kMusicVolumeKey);
+  ASSERT_GT(music, 0.6f);
 
   logOut();
   EXPECT_EQ(identity(), "");
   EXPECT_TRUE(settings().has("tutorial0"));
-  tapTitle(player).tap("SignInSocialNetwork").waitFor("MainCanvas");
+  tapTitle(player);
+  EXPECT_FLOAT_EQ(player.the<SoundManager>().BgSpeaker->volume(), music) << "the player's own volume stays";
+  EXPECT_FLOAT_EQ(player.the<SoundManager>().SFX->volume(), 0.5f) << "one never stored takes its first value";
+  player.tap("SignInSocialNetwork").waitFor("MainCanvas");
   EXPECT_EQ(player.settle().gold(), 777);
   EXPECT_EQ(player.record().getlogintype(), kLoginSocialNetwork);
   EXPECT_NE(identity(), "");
@@ -271,6 +279,20 @@ TEST_F(SignIn, EveryFailureLeadsBackToTheChoice) {
   for (const SignInFailure& failure : kFailures) fail(failure);
   player.tap("SignInFacebook").waitForGone("SignInChoice").tap("SignInDimmer").tap("GuestButton");
   EXPECT_EQ(identity(), "");
+}
+
+TEST_F(SignIn, ADesktopSignInThatLostItsIdSaysSoInPlainWords) {
+  const test::TemporaryFolder folder;
+  log.expect("Cannot read the sign-in id");
+  platform::LocalSignIn(folder.write("social-network", "")).authenticate([&](const auto& result) {
+    player.device().signIn(SignInService::kSocialNetwork).result = result;
+  });
+  openSignInChoice();
+  player.tap("SignInSocialNetwork")
+      .waitForText("サインインの記録を読み込めませんでした")
+      .snapshot("sign-in-lost-id");
+  EXPECT_FALSE(player.reads(folder.path().string())) << "no path is shown";
+  player.tap("AlertOk").waitFor("SignInChoice");
 }
 
 TEST_F(SignIn, AFailedLinkClosesThePopup) {

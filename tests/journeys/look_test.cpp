@@ -313,6 +313,34 @@ class Look : public Journey, public testing::WithParamInterface<glm::ivec2> {
     look("new-character-greeting", "Greeting");
   }
 
+  /// The largest numbers and the longest texts that the server's fields hold, wherever they show.
+  void longestValues() {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::string name = "龘龘龘龘龘龘龘龘龘龘龘龘";
+    std::string line;
+    while (line.size() < 300) line += "図書館の塔からとても長いお知らせ";
+    player.longestValues = true;
+    openLobby([&](server::Player& account) {
+      account.name = name;
+      account.gold = account.ther = account.mp = account.aether = kMost;
+      account.amity[kMio] = {kMost, kMost};
+      account.cards = {{4005, {kMost, kMost}}, {4006, {kMost, 1}}, {5001, {kMost, 1}}};
+      const server::Items gifts{server::currency(server::kGold, kMost),
+                                server::currency(server::kTher, kMost)};
+      account.mail = {{1, {line, line, line, gifts, server.now() + std::chrono::seconds(kMost)}},
+                      {2, {line, line, line, {}}}};
+    });
+    look("longest-lobby", "MainCanvas").tap("MailButton");
+    look("longest-mail", "Func_Mail").tap("MailBox/0");
+    look("longest-mail-reader", "ReadMail").tap("ReadMail/Close");
+    player.settle().tap("Func_Mail/Close");
+    player.settle().tap("OptionButton");
+    look("longest-options", "Func_Option").tap("DoneButton");
+    go(player, "CardButton", "CardCanvas");
+    look("longest-cards", "CardCanvas");
+    player.longestValues = false;
+  }
+
   void tutorials() {
     openLobby();
     auto& hub = player.the<PopupManager>();
@@ -330,7 +358,7 @@ TEST_P(Look, EveryScreenAndPopupFitsAndCanBeTapped) {
        {&Look::newAccount, &Look::titleNoticesAndLobby, &Look::options, &Look::loginBoards, &Look::mail,
         &Look::favourAndProfiles, &Look::event, &Look::costumesAndAlbum, &Look::cards, &Look::market,
         &Look::story, &Look::map, &Look::battle, &Look::episodes, &Look::invasion, &Look::levelUps,
-        &Look::tutorials}) {
+        &Look::tutorials, &Look::longestValues}) {
     // A visit that cannot go on leaves the others to be looked at.
     try {
       (this->*visit)();

@@ -28,7 +28,10 @@ TEST_F(DeviceTest, EachSignInKeepsAnIdOfItsOwn) {
   EXPECT_NE(signIn(SignInService::kGameServices).accountId, id);
 
   folder.write("sign-in/social-network", "");
-  EXPECT_FALSE(signIn(SignInService::kSocialNetwork).success) << "a lost id must not become a new account";
+  log.expect("Cannot read the sign-in id");
+  const SignInResult lost = signIn(SignInService::kSocialNetwork);
+  EXPECT_FALSE(lost.success) << "a lost id must not become a new account";
+  EXPECT_EQ(lost.error, "サインインの記録を読み込めませんでした。") << "the player is shown no path";
 }
 
 TEST_F(DeviceTest, TheExpansionFileIsALocalFile) {

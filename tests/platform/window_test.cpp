@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <numeric>
 
 #include "platform/files.h"
@@ -86,6 +87,22 @@ TEST_F(WindowTest, TranslatesThePointerTheBackKeyAndMinimising) {
   after({change(SDL_WINDOWEVENT_RESTORED), {.type = SDL_QUIT}});
   EXPECT_FALSE(window.minimised());
   EXPECT_TRUE(window.closed());
+}
+
+TEST_F(WindowTest, TellsWhereTheInputMethodIsConverting) {
+  const auto editing = [](const char* text, Sint32 start, Sint32 length) {
+    SDL_Event event{.edit = {.type = SDL_TEXTEDITING, .start = start, .length = length}};
+    std::strncpy(event.edit.text, text, sizeof event.edit.text - 1);
+    return event;
+  };
+  const auto events = after({editing("はるの", 1, 2), editing("はるの", -1, -1)});
+  ASSERT_EQ(events.size(), 2);
+  const auto& converting = std::get<TextComposed>(events[0]);
+  EXPECT_EQ(converting.text, "はるの");
+  EXPECT_EQ(converting.cursor, 1);
+  EXPECT_EQ(converting.converted, 2);
+  EXPECT_EQ(std::get<TextComposed>(events[1]).cursor, std::string::npos) << "none given is at the end";
+  EXPECT_EQ(std::get<TextComposed>(events[1]).converted, 0);
 }
 
 TEST(Letterbox, CentresTheScreenInAWideOrATallWindow) {

@@ -246,8 +246,13 @@ Driver& Driver::snapshot(std::string_view name) {
 Driver& Driver::expectTextsFit(std::string_view where) {
   Shown<Text> shown;
   for (Text* label : shown.all()) {
-    EXPECT_FALSE(label->overflows()) << where << ": \"" << label->text() << "\" spills out of "
-                                     << label->object().path();
+    if (!longestValues) {
+      EXPECT_FALSE(label->overflows())
+          << where << ": \"" << label->text() << "\" spills out of " << label->object().path();
+    } else if (label->overflows()) {
+      EXPECT_TRUE(label->lines().back().ends_with("…"))
+          << where << ": \"" << label->text() << "\" is not cut short in " << label->object().path();
+    }
   }
   return *this;
 }

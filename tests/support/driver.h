@@ -25,6 +25,9 @@ class Driver {
 
   float frameTime = 1.f / 60;
   float patience = 15;
+  /// While the server's fields hold their longest values, a text may be cut short to fit: it ends in an
+  /// ellipsis inside its box.
+  bool longestValues = false;
 
   Driver& frames(int count);
   Driver& wait(float seconds);
@@ -44,7 +47,9 @@ class Driver {
   Driver& drag(Vec2 from, Vec2 to, int frames = 8);
   Driver& drag(std::string_view path, Vec2 distance);
   Driver& type(std::string text) { return send(platform::TextTyped{std::move(text)}); }
-  Driver& compose(std::string text) { return send(platform::TextComposed{std::move(text)}); }
+  Driver& compose(std::string text, std::size_t cursor = std::string::npos, std::size_t converted = 0) {
+    return send(platform::TextComposed{std::move(text), cursor, converted});
+  }
   Driver& paste(const std::string& text);
   Driver& press(platform::Key key) { return send(platform::KeyDown{key}); }
   Driver& back() { return press(platform::Key::kBack); }

@@ -17,6 +17,8 @@ using platform::Key;
 
 constexpr float kBlinkPeriod = 1;
 constexpr float kMarkThickness = 2;
+/// The segment being converted is underlined more heavily than the rest of the composition.
+constexpr float kConvertedThickness = 5;
 /// More characters than any field has room for on either side of its caret.
 constexpr std::size_t kReach = 200;
 
@@ -35,7 +37,7 @@ std::size_t showAround(Text& label, std::u32string_view text, std::size_t caret)
   std::size_t end = std::min(text.size(), caret + kReach);
   while (true) {
     label.setText(encodeUtf8(text.substr(first, end - first)));
-    if (label.span(0, end - first).size().x <= label.object().rect().size().x || first == end) return first;
+    if (!label.overflows() || first == end) return first;
     if (caret - first > end - caret) {
       ++first;
     } else {
@@ -58,7 +60,7 @@ COMPONENT(InputField) {
 void InputField::setText(std::string text) {
   text_ = std::move(text);
   caret_ = decodeUtf8(text_).size();
-  composition_.clear();
+  compose({});
   refresh();
 }
 
@@ -68,6 +70,8 @@ void InputField::onFrame() {
   if (!editing_) return;
   blinkTime_ += world().deltaTime();
   caretMark_->setActive(std::fmod(blinkTime_, kBlinkPeriod) < kBlinkPeriod / 2);
+  // The field may move with its screen while the player composes.
+  textEntry().placeComposition(toScreen(label->object()).bounds(composed_));
 }
 
 void InputField::onTap() {
@@ -77,6 +81,7 @@ void InputField::onTap() {
   caret_ = decodeUtf8(text_).size();
   caretMark_ = addMark(label->object(), "Caret");
   compositionMark_ = addMark(label->object(), "Composition");
+  convertedMark_ = addMark(label->object(), "Converted");
   textEntry().start(toScreen(object()).bounds(object().rect()));
   refresh();
 }
@@ -92,11 +97,12 @@ void InputField::onFocusLost() {
 void InputField::stopEditing() {
   if (!std::exchange(editing_, false)) return;
   textEntry().stop();
-  composition_.clear();
+  compose({});
   if (world().events().focus().get() == this) world().events().setFocus(nullptr);
   if (!label) return;
   caretMark_->object().destroy();
   compositionMark_->object().destroy();
+  convertedMark_->object().destroy();
   refresh();
 }
 
@@ -104,7 +110,7 @@ bool InputField::onKeyboard(const platform::Event& event) {
   if (const auto* typed = std::get_if<platform::TextTyped>(&event)) {
     insert(typed->text);
   } else if (const auto* composed = std::get_if<platform::TextComposed>(&event)) {
-    composition_ = decodeUtf8(composed->text);
+    compose(*composed);
   } else if (const auto* down = std::get_if<platform::KeyDown>(&event)) {
     // During a composition the keys are the input method's: its Enter confirms a word and submits nothing.
     if (composition_.empty()) press(down->key);
@@ -136,13 +142,23 @@ void InputField::press(Key key) {
 
 void InputField::insert(std::string_view typed) {
   std::u32string characters = decodeUtf8(typed);
-  composition_.clear();
+  compose({});
   std::erase_if(characters, [](char32_t character) { return character < U' ' || character == U'\x7F'; });
-  if (characterLimit > 0) {
-    const int room = std::max(0, characterLimit - static_cast<int>(decodeUtf8(text_).size()));
-    characters = characters.substr(0, room);
-  }
+  characters.resize(std::min(characters.size(), room()));
   if (!characters.empty()) replace(caret_, 0, characters);
+}
+
+// Only what the field will keep is shown, so that a confirmed word is never cut unseen.
+void InputField::compose(const platform::TextComposed& composed) {
+  composition_ = decodeUtf8(composed.text);
+  composition_.resize(std::min(composition_.size(), room()));
+  composingAt_ = std::min(composed.cursor, composition_.size());
+  converted_ = std::min(composed.converted, composition_.size() - composingAt_);
+}
+
+std::size_t InputField::room() const {
+  if (characterLimit <= 0) return std::u32string::npos;
+  return static_cast<std::size_t>(std::max(0, characterLimit - static_cast<int>(decodeUtf8(text_).size())));
 }
 
 void InputField::replace(std::size_t begin, std::size_t count, std::u32string_view replacement) {
@@ -155,15 +171,27 @@ void InputField::refresh() {
   if (!label) return;  // A handler has closed the screen.
   const std::u32string shown = decodeUtf8(text_).insert(caret_, composition_);
   if (placeholder) placeholder->setActive(shown.empty());
+  // While editing it scrolls to the caret; at rest it shows the start, cut short with an ellipsis.
   label->wrap = false;
+  label->ellipsis = !editing_;
+  if (!editing_) return label->setText(encodeUtf8(shown));
 
-  const std::size_t caret = editing_ ? caret_ + composition_.size() : 0;
-  const std::size_t first = showAround(*label, shown, caret);
-  if (!editing_) return;
+  const std::size_t composedEnd = caret_ + composition_.size();
+  const std::size_t first = showAround(*label, shown, composedEnd);
 
-  const Rect composed = label->span(caret_ - std::min(caret_, first), caret - first);
-  placeMark(*caretMark_, {{composed.max.x, composed.min.y}, composed.max + Vec2{kMarkThickness, 0}});
-  placeMark(*compositionMark_, {composed.min - Vec2{0, kMarkThickness}, {composed.max.x, composed.min.y}});
+  const auto spanOf = [&](std::size_t begin, std::size_t end) {
+    return label->span(begin - std::min(begin, first), end - std::min(end, first));
+  };
+  const std::size_t cursor = caret_ + composingAt_;
+  composed_ = spanOf(caret_, composedEnd);
+  const Rect converted = spanOf(cursor, cursor + converted_);
+  const float caretX = spanOf(caret_, cursor).max.x;
+  placeMark(*caretMark_, {{caretX, composed_.min.y}, {caretX + kMarkThickness, composed_.max.y}});
+  placeMark(*compositionMark_, {composed_.min - Vec2{0, kMarkThickness}, {composed_.max.x, composed_.min.y}});
+  placeMark(*convertedMark_,
+            {converted.min - Vec2{0, kConvertedThickness}, {converted.max.x, converted.min.y}});
+  convertedMark_->object().setActive(converted_ > 0);
+  textEntry().placeComposition(toScreen(label->object()).bounds(composed_));
   blinkTime_ = 0;
 }
 

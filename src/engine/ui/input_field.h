@@ -33,16 +33,22 @@ class InputField : public Control {
   void press(platform::Key key);
   void insert(std::string_view typed);
   void replace(std::size_t begin, std::size_t count, std::u32string_view replacement);
+  void compose(const platform::TextComposed& composed);
+  std::size_t room() const;
   void refresh();
   void placeMark(Image& mark, Rect area) const;
 
   std::string text_;
-  std::u32string composition_;  ///< The input method's unfinished text, shown at the caret.
-  std::size_t caret_ = 0;       ///< In characters.
+  std::u32string composition_;   ///< The input method's unfinished text, shown at the caret.
+  std::size_t composingAt_ = 0;  ///< The input method's cursor in it,
+  std::size_t converted_ = 0;    ///< and the length of the segment it is converting from there.
+  std::size_t caret_ = 0;        ///< In characters.
+  Rect composed_;                ///< Where the composition is, in the label's units.
   bool editing_ = false;
   float blinkTime_ = 0;
   Ref<Image> caretMark_;
   Ref<Image> compositionMark_;
+  Ref<Image> convertedMark_;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ namespace {
 constexpr float kAscent = 0.88f;
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 constexpr float kFitTolerance = 0.5f;
+constexpr std::u32string_view kEllipsis = U"…";
 
 platform::Fonts& fonts() { return world().host().fonts; }
 
@@ -28,6 +29,7 @@ struct Constraints {
   float fontSize, minFontSize, lineSpacing;
   platform::Weight weight;
   bool wrap;
+  bool ellipsis;
 
   bool operator==(const Constraints&) const = default;
 };
@@ -39,7 +41,8 @@ Constraints constraintsOf(const Text& text, Vec2 box) {
           std::max(text.minFontSize, 1.f),
           text.lineSpacing,
           text.bold ? platform::Weight::kBold : platform::Weight::kRegular,
-          text.wrap};
+          text.wrap,
+          text.ellipsis};
 }
 
 /// How much of the spare room lies before the text: none, half or all.
@@ -56,6 +59,30 @@ struct Text::Layout {
     breakAt(constraints.fontSize);
     while (overflows() && fontSize > constraints.minFontSize)
       breakAt(std::max(fontSize - 1, constraints.minFontSize));
+    if (overflows() && constraints.ellipsis) shorten(decodeUtf8(text));
+  }
+
+  /// Keeps the longest start of the text that fits with an ellipsis after it.
+  void shorten(const std::u32string& whole) {
+    const auto keep = [&](std::size_t count) {
+      std::u32string start = whole.substr(0, count);
+      while (!start.empty() && endsBadly(start.back())) start.pop_back();
+      paragraph = Paragraph(encodeUtf8(start.append(kEllipsis)), constraints.weight, fonts());
+      breakAt(fontSize);
+      return !overflows();
+    };
+    std::size_t fits = 0, spills = whole.size();
+    while (spills - fits > 1) {
+      const std::size_t middle = (fits + spills) / 2;
+      (keep(middle) ? fits : spills) = middle;
+    }
+    keep(fits);
+    shortened = true;
+  }
+
+  /// Blanks and stops before an ellipsis read as a gap or as a number that ends there.
+  static bool endsBadly(char32_t character) {
+    return std::u32string_view(U" \n\r\t\u3000.,、。").find(character) != std::u32string_view::npos;
   }
 
   void breakAt(float newFontSize) {
@@ -74,6 +101,7 @@ struct Text::Layout {
   std::vector<Paragraph::Line> lines;
   float fontSize = 0;
   Vec2 size{0};
+  bool shortened = false;
 };
 
 COMPONENT(Text) {
@@ -83,6 +111,7 @@ COMPONENT(Text) {
   FIELD(minFontSize);
   FIELD(bold);
   FIELD(wrap);
+  FIELD(ellipsis);
   choice("align", &Self::align, {"left", "center", "right"});
   choice("valign", &Self::valign, {"top", "middle", "bottom"});
   FIELD(lineSpacing);
@@ -101,7 +130,11 @@ void Text::setText(std::string text) {
   object().invalidateLayout();
 }
 
-bool Text::overflows() { return !text_.empty() && layoutIn(object().rect().size()).overflows(); }
+bool Text::overflows() {
+  if (text_.empty()) return false;
+  const Layout& layout = layoutIn(object().rect().size());
+  return layout.shortened || layout.overflows();
+}
 
 bool Text::hasAllGlyphs() const {
   return std::ranges::all_of(
@@ -135,6 +168,7 @@ Vec2 Text::preferredSize() {
   const float width = fitter && fitter->fitWidth ? kUnbounded : object().rect().size().x;
   Constraints unshrunk = constraintsOf(*this, {width, kUnbounded});
   unshrunk.minFontSize = unshrunk.fontSize;
+  unshrunk.ellipsis = false;
   return glm::ceil(Layout(text_, unshrunk).size);
 }
 

@@ -20,9 +20,11 @@ class Text : public Graphic {
   ~Text() override;
 
   float fontSize = 28;
-  float minFontSize = 20;  ///< A text too big for its rectangle shrinks, as far as this.
+  /// A text too big for its rectangle shrinks, as far as this, and is then cut short.
+  float minFontSize = 20;
   bool bold = false;
   bool wrap = true;
+  bool ellipsis = true;  ///< Whether what does not fit at the smallest size is cut short with one.
   Align align = Align::kCenter;
   VerticalAlign valign = VerticalAlign::kMiddle;
   float lineSpacing = 1.35f;  ///< In font sizes.
@@ -32,7 +34,7 @@ class Text : public Graphic {
   const std::string& text() const { return text_; }
   void setText(std::string text);
   void setNumber(int number) { setText(std::to_string(number)); }
-  /// Whether it spills out of its rectangle even at the smallest size.
+  /// Whether even the smallest size cannot hold it whole, so that it is cut short with an ellipsis.
   bool overflows();
   /// Whether the fonts have every character of it, so that no replacement mark is drawn.
   bool hasAllGlyphs() const;

@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::string_view kMainFileName = "main.obb";
 constexpr std::string_view kFileScheme = "file://";
+// The player sees these in the sign-in alert; the file's path goes to the log.
+constexpr std::string_view kUnreadableId = "サインインの記録を読み込めませんでした。";
+constexpr std::string_view kUnwritableId = "サインインの記録を保存できませんでした。";
 
 /// A local file needs no cache: its load is over as soon as it has been opened.
 class EndedLoad : public FileLoad {
@@ -50,11 +53,12 @@ SignInResult LocalSignIn::signIn() const {
     // A new id would be a new account, so a damaged file is reported and left as it is.
     std::string id;
     if (std::ifstream(idFile_) >> id) return {true, id};
-    return {.error = "Cannot read " + idFile_.string()};
+    logWarning("Cannot read the sign-in id in {}", idFile_.string());
+    return {.error = std::string(kUnreadableId)};
   }
   std::random_device entropy;
   const std::string id = std::to_string(std::uniform_int_distribution<std::int64_t>(1)(entropy));
-  if (!replaceFile(idFile_, id + '\n')) return {.error = "Cannot write " + idFile_.string()};
+  if (!replaceFile(idFile_, id + '\n')) return {.error = std::string(kUnwritableId)};
   return {true, id};
 }
 

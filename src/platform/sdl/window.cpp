@@ -71,6 +71,12 @@ std::optional<Event> translateKey(const SDL_KeyboardEvent& event) {
   return KeyDown{key};
 }
 
+/// A negative start or length is the input method's way of giving none.
+TextComposed composed(const char* text, Sint32 start, Sint32 length) {
+  return {text, start >= 0 ? static_cast<std::size_t>(start) : std::string::npos,
+          length > 0 ? static_cast<std::size_t>(length) : 0};
+}
+
 }  // namespace
 
 struct Window::State : TextEntry {
@@ -89,12 +95,26 @@ struct Window::State : TextEntry {
   }
 
   void start(const Rect& field) override {
-    const SDL_Rect area = toWindow(letterbox(), field);
     SDL_StartTextInput();
-    SDL_SetTextInputRect(&area);
+    told = {};
+    placeComposition(field);
   }
   void stop() override { SDL_StopTextInput(); }
   bool active() const override { return SDL_IsTextInputActive(); }
+  void placeComposition(const Rect& area) override {
+    composition = area;
+    followComposition();
+  }
+  Rect compositionArea() const override { return composition; }
+
+  /// Each change reaches the input method, and only a change: telling it may cost a message to another
+  /// process.
+  void followComposition() {
+    const SDL_Rect area = toWindow(letterbox(), composition);
+    if (!SDL_IsTextInputActive() || SDL_RectEquals(&area, &told)) return;
+    told = area;
+    SDL_SetTextInputRect(&told);
+  }
   std::string clipboard() const override { return Owned<char, SDL_free>(SDL_GetClipboardText()).get(); }
   void setClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
@@ -111,8 +131,10 @@ struct Window::State : TextEntry {
       case SDL_MOUSEWHEEL: return Wheel{at(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
       case SDL_KEYDOWN: return translateKey(event.key);
       case SDL_TEXTINPUT: return TextTyped{event.text.text};
-      case SDL_TEXTEDITING: return TextComposed{event.edit.text};
-      case SDL_TEXTEDITING_EXT: return TextComposed{Owned<char, SDL_free>(event.editExt.text).get()};
+      case SDL_TEXTEDITING: return composed(event.edit.text, event.edit.start, event.edit.length);
+      case SDL_TEXTEDITING_EXT:
+        return composed(Owned<char, SDL_free>(event.editExt.text).get(), event.editExt.start,
+                        event.editExt.length);
       case SDL_WINDOWEVENT: return noteWindowChange(event.window.event);
       case SDL_QUIT: closed = true; return std::nullopt;
       default: return std::nullopt;
@@ -120,6 +142,7 @@ struct Window::State : TextEntry {
   }
 
   std::optional<Event> noteWindowChange(Uint8 change) {
+    if (change == SDL_WINDOWEVENT_SIZE_CHANGED) followComposition();
     const bool wasMinimised = minimised;
     if (change == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
     if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) minimised = false;
@@ -132,6 +155,8 @@ struct Window::State : TextEntry {
   SdlGpu gpu;
   bool closed = false;
   bool minimised = false;
+  Rect composition{};
+  SDL_Rect told{};
 };
 
 Window::Window(const std::string& title, glm::ivec2 screenSize, bool headless)

@@ -19,6 +19,10 @@ namespace {
 constexpr float kTapDelay = 1.2f;
 constexpr float kFirstMusicVolume = 0.5f, kFirstEffectVolume = 0.5f, kFirstVoiceVolume = 1;
 
+void firstVolume(AudioSource& channel, std::string_view key, float volume) {
+  channel.setVolume(settings().getFloat(key, volume));
+}
+
 }  // namespace
 
 void playIntroVoice(SoundManager& sound, IntroVoice kind) {
@@ -69,9 +73,11 @@ void IntroSc::beginLogin() {
   StartMes->setActive(false);
   if (!settings().getString(kIdentityKey).empty()) return popupManager->NextScene();
 
-  sound->SFX->setVolume(kFirstEffectVolume);
-  sound->BgSpeaker->setVolume(kFirstMusicVolume);
-  sound->CharSpeaker->setVolume(kFirstVoiceVolume);
+  // A linked account's logout leaves the player's own volumes stored; only a missing one takes its first
+  // value.
+  firstVolume(*sound->SFX, kEffectVolumeKey, kFirstEffectVolume);
+  firstVolume(*sound->BgSpeaker, kMusicVolumeKey, kFirstMusicVolume);
+  firstVolume(*sound->CharSpeaker, kVoiceVolumeKey, kFirstVoiceVolume);
   popupManager->Func_LoginSet();
 }
 
