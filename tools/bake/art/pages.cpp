@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -22,27 +22,31 @@ struct Page {
   std::vector<std::pair<PagePicture, Box>> pictures;
 };
 
-/// A page wide enough to come out about square, so that little of it is empty.
-int pageWidth(const std::vector<Box>& cells) {
-  double area = 0;
-  int widest = 0;
-  for (const Box& cell : cells) {
-    area += static_cast<double>(cell.width) * cell.height;
-    widest = std::max(widest, cell.width);
+/// Shelves the cells at the width that wastes the fewest pixels.
+Shelving tightest(const std::vector<Box>& cells) {
+  const auto area = [](const Shelving& shelving) {
+    long pixels = 0;
+    for (const Box& page : shelving.pages) pixels += static_cast<long>(page.width) * page.height;
+    return pixels;
+  };
+  const int widest = std::ranges::max(cells, {}, &Box::width).width;
+  Shelving best = shelve(cells, 0, {0, 0, kMaxPageSide, kMaxPageSide});
+  for (int width = widest; width < kMaxPageSide; width += 8) {
+    Shelving shelving = shelve(cells, 0, {0, 0, width, kMaxPageSide});
+    if (area(shelving) < area(best)) best = std::move(shelving);
   }
-  return std::clamp(static_cast<int>(std::ceil(std::sqrt(area) * 1.1)), widest, kMaxPageSide);
+  return best;
 }
 
-std::vector<Page> shelveFolder(const std::string& folder, const std::vector<const PagePicture*>& pictures) {
+std::vector<Page> pagesOf(const std::string& name, const std::vector<const PagePicture*>& pictures) {
   std::vector<Box> cells;
   for (const PagePicture* picture : pictures) {
     cells.push_back({0, 0, picture->size.width + 2 * kExtrusion, picture->size.height + 2 * kExtrusion});
   }
-  const Shelving shelving = shelve(cells, 0, {0, 0, pageWidth(cells), kMaxPageSide});
+  const Shelving shelving = tightest(cells);
   std::vector<Page> pages;
   for (size_t i = 0; i < shelving.pages.size(); ++i) {
-    pages.push_back(
-        {fmt::format("Atlas/{}{}{}.png", folder, folder.empty() ? "" : "/", i + 1), shelving.pages[i]});
+    pages.push_back({fmt::format("Atlas/{}/{}.png", name, i + 1), shelving.pages[i]});
   }
   for (size_t i = 0; i < pictures.size(); ++i) {
     const auto& [page, cell] = shelving.places[i];
@@ -86,14 +90,11 @@ std::string jsonString(std::string_view text) {
 
 void addPageJobs(const std::vector<PagePicture>& pictures, Jobs& jobs) {
   if (pictures.empty()) return;
-  std::map<std::string, std::vector<const PagePicture*>> folders;
-  for (const PagePicture& picture : pictures) {
-    const size_t slash = picture.path.rfind('/');
-    folders[slash == std::string::npos ? "" : picture.path.substr(0, slash)].push_back(&picture);
-  }
+  std::map<std::string, std::vector<const PagePicture*>> named;
+  for (const PagePicture& picture : pictures) named[picture.page].push_back(&picture);
   std::map<std::string, std::string> entries;
-  for (const auto& [folder, members] : folders) {
-    for (const Page& page : shelveFolder(folder, members)) {
+  for (const auto& [name, members] : named) {
+    for (const Page& page : pagesOf(name, members)) {
       jobs.push_back(pageJob(page));
       for (const auto& [picture, region] : page.pictures) {
         entries[picture.path] = fmt::format(R"({{"page": {}, "at": [{}, {}], "size": [{}, {}]}})",

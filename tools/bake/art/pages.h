@@ -11,6 +11,7 @@ struct PagePicture {
   std::string place;  ///< "file:line" of its source.
   Box size;
   std::string svg;
+  std::string page;  ///< The name of the pages that it shares with others; empty for a file of its own.
 };
 
 /// The resource path of the index of all packed pictures.
