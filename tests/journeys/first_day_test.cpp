@@ -13,7 +13,7 @@ void describe(const Object& object, std::string& view) {
   if (!object.shown()) return;
   if (const auto* label = object.find<Text>()) view += fmt::format("{}: {}\n", object.name, label->text());
   if (const auto* image = object.find<Image>(); image && image->sprite) {
-    view += fmt::format("{}: {}\n", object.name, image->sprite->file().stem().string());
+    view += fmt::format("{}: {}\n", object.name, image->sprite->name());
   }
   for (const auto& child : object.childList()) describe(*child, view);
 }

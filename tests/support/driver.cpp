@@ -235,7 +235,7 @@ std::string Driver::picture(std::string_view path) const {
   if (!object) fail(fmt::format("{} is not shown", path));
   const Sprite& sprite =
       object->get<Image>() ? object->get<Image>()->sprite : object->get<SpriteRenderer>()->sprite;
-  return sprite ? sprite->file().stem().string() : "";
+  return sprite ? sprite->name() : "";
 }
 
 Driver& Driver::snapshot(std::string_view name) {

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <array>
+#include <glm/common.hpp>
 
 namespace engine {
 
@@ -35,16 +36,20 @@ const platform::Texture* Painter::textureFor(const Sprite& sprite, const Rect& a
 
 void Painter::fan(const platform::Texture* texture, std::span<const platform::Vertex> vertices, Blend blend) {
   if (vertices.empty() || vertices.front().color.a * state.tint.a <= 0) return;
-  if (texture != texture_ || blend != blend_ || state.clip != clip_) {
+  // Pictures that share a page share a draw.
+  const auto [page, part] = texture ? texture->placement() : platform::Texture::Placement{nullptr, kWhole};
+  if (page != texture_ || blend != blend_ || state.clip != clip_) {
     flush();
-    texture_ = texture;
+    texture_ = page;
     blend_ = blend;
     clip_ = state.clip;
   }
   const int first = static_cast<int>(vertices_.size());
   for (const auto& [position, uv, c] : vertices) {
     const Color clamped{saturate(c.r), saturate(c.g), saturate(c.b), saturate(c.a)};
-    vertices_.push_back({state.toScreen(position), uv, clamped * state.tint});
+    // Clamped to the part as the GPU clamps to a whole texture.
+    const Vec2 onPage = page == texture ? uv : part.at(glm::clamp(uv, 0.f, 1.f));
+    vertices_.push_back({state.toScreen(position), onPage, clamped * state.tint});
   }
   for (int next = first + 2; next < std::ssize(vertices_); ++next) {
     indices_.insert(indices_.end(), {first, next - 1, next});

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/basics.h"
@@ -28,17 +29,27 @@ class Picture {
   static constexpr ResourceKind kKind = ResourceKind::kPicture;
 
   explicit Picture(std::filesystem::path file);
+  /// The part of `page` that `region` says.
+  Picture(std::shared_ptr<Picture> page, const Resources::Region& region);
 
+  /// A packed picture's is its page's.
   const std::filesystem::path& file() const { return file_; }
+  /// The last part of its resource path.
+  const std::string& name() const { return name_; }
   Vec2 size() const { return size_; }
   /// Null while it is being decoded, and after one error line if the file turns out to be corrupt.
   const platform::Texture* texture(const PictureRequest& request);
 
  private:
   void upload(platform::Gpu& gpu, const PictureDecoder::Bands& bands);
+  const platform::Texture* regionOf(const platform::Texture* page);
 
   std::filesystem::path file_;
+  std::string name_;
   Vec2 size_;
+  std::shared_ptr<Picture> page_;
+  Rect uv_;
+  std::unique_ptr<platform::TextureRegion> region_;
   bool asked_ = false;
   std::uint64_t askedIn_ = 0;
   std::future<PictureDecoder::Bands> pending_;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include <simdjson.h>
+
 #include "engine/scene/fields.h"
 #include "platform/files.h"
 
@@ -20,6 +22,8 @@ constexpr std::array<std::pair<std::string_view, ResourceKind>, 6> kExtensions{{
     {".json", ResourceKind::kJson},
     {".xml", ResourceKind::kXml},
 }};
+
+constexpr std::string_view kIndex = "atlas/index";
 
 std::string lowered(std::string_view text) {
   std::string lower(text);
@@ -43,6 +47,36 @@ Resources::Resources(const fs::path& root) {
                                                entry.path().native()};
     }
   }
+  readIndex();
+}
+
+void Resources::readIndex() {
+  const auto index = find(kIndex, ResourceKind::kJson);
+  if (!index) return;
+  try {
+    simdjson::dom::parser parser;
+    for (const auto field : parser.load(*index).get_object()) {
+      const std::string_view path = field.key;
+      const simdjson::dom::element entry = field.value;
+      const std::string key = lowered(path);
+      const auto page = files_.find({ResourceKind::kPicture, lowered(entry["page"].get_string().value())});
+      // A picture file of the owner's own wins over its packed copy.
+      if (page == files_.end() || files_.contains({ResourceKind::kPicture, key})) continue;
+      const auto pair = [&](const char* name) {
+        const simdjson::dom::array numbers = entry[name].get_array();
+        return Vec2(numbers.at(0).get_int64().value(), numbers.at(1).get_int64().value());
+      };
+      files_[{ResourceKind::kPicture, key}] = {std::string(path), page->second.location};
+      regions_[key] = {std::string(path), page->second.path, pair("at"), pair("size")};
+    }
+  } catch (const simdjson::simdjson_error& error) {
+    throw ContentError(fmt::format("Cannot read {}: {}", index->string(), error.what()));
+  }
+}
+
+const Resources::Region* Resources::region(std::string_view path) const {
+  const auto found = regions_.find(lowered(path));
+  return found == regions_.end() ? nullptr : &found->second;
 }
 
 std::optional<fs::path> Resources::find(std::string_view path, ResourceKind kind) const {

@@ -98,7 +98,7 @@ TEST_F(Shell, TheLobbysDayRunsFromSevenToSeventeen) {
   for (const auto& [hour, picture] : {std::pair{6, "1012"}, {7, "1039"}, {17, "1039"}, {18, "1012"}}) {
     player.record().Set_Time(hour);
     scenes.setLobbyBackground();
-    EXPECT_EQ(scenes.BackGround->sprite->file().stem(), picture) << hour;
+    EXPECT_EQ(scenes.BackGround->sprite->name(), picture) << hour;
   }
 }
 

@@ -57,6 +57,24 @@ void Raster::paste(const Raster& source, Box from, int x, int y) {
   }
 }
 
+void Raster::extrude(Box region, int by) {
+  const int left = std::max(0, region.x - by), right = std::min(width_, region.x + region.width + by);
+  for (int y = region.y; y < region.y + region.height; ++y) {
+    uint32_t* row = &pixels_[y * width_];
+    std::fill(row + left, row + region.x, row[region.x]);
+    std::fill(row + region.x + region.width, row + right, row[region.x + region.width - 1]);
+  }
+  const auto copyRow = [&](int from, int to) {
+    if (to >= 0 && to < height_)
+      std::copy(&pixels_[from * width_ + left], &pixels_[from * width_ + right],
+                &pixels_[to * width_ + left]);
+  };
+  for (int step = 1; step <= by; ++step) {
+    copyRow(region.y, region.y - step);
+    copyRow(region.y + region.height - 1, region.y + region.height - 1 + step);
+  }
+}
+
 Box Raster::ink() const {
   int left = width_, top = height_, right = 0, bottom = 0;
   for (int y = 0; y < height_; ++y) {

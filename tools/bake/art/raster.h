@@ -24,6 +24,9 @@ class Raster {
   void draw(const std::string& svg);
   /// Copies the `from` box of `source` so that its corner lies at `x`, `y`.
   void paste(const Raster& source, Box from, int x, int y);
+  /// Repeats the edge pixels of `region` `by` pixels outwards, so that filtering at its edge reads only its
+  /// own.
+  void extrude(Box region, int by);
   /// The smallest box that holds everything drawn.
   Box ink() const;
   const std::vector<uint32_t>& pixels() const { return pixels_; }
