@@ -5,8 +5,6 @@
 #include <thread>
 #include <utility>
 
-#include "platform/video_file.h"
-
 namespace app {
 namespace {
 
@@ -37,7 +35,6 @@ void runFrameLoop(Client& client) {
   engine::World& world = client.world();
   Clock::time_point lastStep = Clock::now();
   Clock::time_point nextFrame = lastStep;
-  bool firstFrame = true;
 
   while (!client.window().closed() && !world.host().device.quitRequested()) {
     forwardEvents(client);
@@ -52,7 +49,6 @@ void runFrameLoop(Client& client) {
     }
     world.draw();
     client.gpu().present();
-    if (std::exchange(firstFrame, false)) platform::startLoadingVideo();
 
     // A late frame is not made up for by hurrying the next ones.
     nextFrame = std::max(nextFrame + Clock::duration(1s) / std::max(world.targetFrameRate, 1), Clock::now());

@@ -70,8 +70,7 @@ void play(Options options) {
   // blocks would stay in that thread's heap once freed, instead of going back to the system.
   constexpr int kLargeBlock = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-  // Loaded once the first frame is shown; the opening fades in from black meanwhile.
-  platform::holdVideoLoading();
+  platform::loadVideoInBackground(true);
   platform::setVerboseLog(options.verbose);
   if (!std::filesystem::is_directory(options.client.resourceDir)) {
     throw std::runtime_error("There is no resource tree at " + options.client.resourceDir.string());

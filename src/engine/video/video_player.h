@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/graphic.h"
+#include "platform/video_file.h"
 
 namespace engine {
 
@@ -23,7 +25,7 @@ class VideoPlayer : public Graphic {
   /// From the start; prepares first if need be.
   void play();
   /// The last frame stays in view.
-  void stop() { playing_ = playsOnceLoaded_ = false; }
+  void stop();
   /// Also while it waits for the video decoder, which the program loads in the background.
   bool isPlaying() const { return playing_ || playsOnceLoaded_; }
   /// Frees the render texture, so that no old frame shows.
@@ -36,12 +38,13 @@ class VideoPlayer : public Graphic {
   struct RenderTexture;
 
   void onShown() override;
-  void onHidden() override { stop(); }
+  void onHidden() override;
   void onFrame() override;
   void renderFrame(platform::Gpu& gpu);
 
   std::string path_;
   std::shared_ptr<Clip> clip_;
+  std::optional<platform::VideoClaim> claim_;  ///< From the moment a clip is asked for until it has played.
   std::unique_ptr<RenderTexture> target_;  ///< Made at the first drawing, so that nothing unseen is decoded.
   double time_ = 0;
   bool prepared_ = false;
