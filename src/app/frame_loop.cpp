@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/video_file.h"
+
 namespace app {
 namespace {
 
@@ -35,6 +37,7 @@ void runFrameLoop(Client& client) {
   engine::World& world = client.world();
   Clock::time_point lastStep = Clock::now();
   Clock::time_point nextFrame = lastStep;
+  bool firstFrame = true;
 
   while (!client.window().closed() && !world.host().device.quitRequested()) {
     forwardEvents(client);
@@ -49,6 +52,7 @@ void runFrameLoop(Client& client) {
     }
     world.draw();
     client.gpu().present();
+    if (std::exchange(firstFrame, false)) platform::startLoadingVideo();
 
     // A late frame is not made up for by hurrying the next ones.
     nextFrame = std::max(nextFrame + Clock::duration(1s) / std::max(world.targetFrameRate, 1), Clock::now());

@@ -70,7 +70,8 @@ void play(Options options) {
   // blocks would stay in that thread's heap once freed, instead of going back to the system.
   constexpr int kLargeBlock = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-  platform::loadVideoInBackground(true);
+  // Loaded once the first frame is shown; the opening fades in from black meanwhile.
+  platform::holdVideoLoading();
   platform::setVerboseLog(options.verbose);
   if (!std::filesystem::is_directory(options.client.resourceDir)) {
     throw std::runtime_error("There is no resource tree at " + options.client.resourceDir.string());

@@ -13,7 +13,8 @@
 namespace platform {
 namespace {
 
-std::atomic<bool> loadsInBackground = false;
+enum class Mode { kWhereNeeded, kHeld, kInBackground };
+std::atomic<Mode> mode = Mode::kWhereNeeded;
 
 }  // namespace
 
@@ -37,34 +38,44 @@ std::unique_ptr<VideoDecoder> VideoModule::open(const std::filesystem::path& fil
   return std::unique_ptr<VideoDecoder>(open_(file.c_str()));
 }
 
-void loadVideoInBackground(bool inBackground) { loadsInBackground = inBackground; }
+void holdVideoLoading() { mode = Mode::kHeld; }
+void startLoadingVideo() { mode = Mode::kInBackground; }
+void loadVideoWhereNeeded() { mode = Mode::kWhereNeeded; }
 
 struct VideoClaim::Loading {
   std::shared_future<std::unique_ptr<const VideoModule>> module;
 };
 
-VideoClaim::VideoClaim() {
+VideoClaim::VideoClaim() : loading_(join(false)) {}
+
+std::shared_ptr<const VideoClaim::Loading> VideoClaim::join(bool evenIfHeld) {
   static std::mutex gate;
   static std::weak_ptr<const Loading> current;
 
   const std::lock_guard lock(gate);
-  loading_ = current.lock();
-  if (loading_) return;
-  const auto policy = loadsInBackground ? std::launch::async : std::launch::deferred;
+  if (auto joined = current.lock()) return joined;
+  const Mode how = mode;
+  if (how == Mode::kHeld && !evenIfHeld) return nullptr;
   const auto load = [] {
     const auto besideProgram = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     return std::make_unique<const VideoModule>(besideProgram / kVideoModuleName);
   };
-  loading_ = std::make_shared<const Loading>(Loading{std::async(policy, load).share()});
-  current = loading_;
+  const auto policy = how == Mode::kWhereNeeded ? std::launch::deferred : std::launch::async;
+  auto started = std::make_shared<const Loading>(Loading{std::async(policy, load).share()});
+  current = started;
+  return started;
 }
 
-bool VideoClaim::ready() const {
+bool VideoClaim::ready() {
   using namespace std::chrono_literals;
-  return loading_->module.wait_for(0s) != std::future_status::timeout;
+  if (!loading_) loading_ = join(false);
+  return loading_ && loading_->module.wait_for(0s) != std::future_status::timeout;
 }
 
-const VideoModule& VideoClaim::module() const { return *loading_->module.get(); }
+const VideoModule& VideoClaim::module() {
+  if (!loading_) loading_ = join(true);
+  return *loading_->module.get();
+}
 
 VideoFile::VideoFile(const std::filesystem::path& file) : decoder_(claim_.module().open(file)) {
   if (duration() <= 0) throw std::runtime_error("it has no length");

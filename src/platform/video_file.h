@@ -26,10 +26,13 @@ class VideoModule {
   std::string error_;
 };
 
-/// The module beside the program takes as long to load as the window takes to open. The program loads it on a
-/// thread of its own, so that a clip asked for holds up no frame; otherwise it loads where it is first
-/// needed, so that a run shows a clip from the same frame on each time.
-void loadVideoInBackground(bool inBackground);
+/// The module beside the program takes as long to load as the window takes to open, and holds the loader's
+/// lock meanwhile. The program holds the loading back until its first frame is shown, and from then on loads
+/// it on a thread of its own, so that a clip asked for holds up no frame. By default it loads where it is
+/// first needed, so that a run shows a clip from the same frame on each time.
+void holdVideoLoading();
+void startLoadingVideo();
+void loadVideoWhereNeeded();
 
 /// Keeps the module beside the program loaded: the first claim loads it, and once the last is gone it is
 /// unloaded, with FFmpeg and the libraries of its codecs.
@@ -37,13 +40,15 @@ class VideoClaim {
  public:
   VideoClaim();
 
-  /// False while it loads in the background, so that nothing need wait for it.
-  bool ready() const;
+  /// False while the loading is held or goes on, so that nothing need wait for it.
+  bool ready();
   /// Waits for the loading.
-  const VideoModule& module() const;
+  const VideoModule& module();
 
  private:
   struct Loading;
+  static std::shared_ptr<const Loading> join(bool evenIfHeld);
+
   std::shared_ptr<const Loading> loading_;
 };
 

@@ -59,17 +59,23 @@ TEST_F(MediaTest, AClipPlaysByFrameTimeAndShowsNothingOnceReleased) {
 }
 
 TEST_F(MediaTest, AClipAskedForPlaysFromTheStartOnceTheModuleHasLoadedBesideTheFrames) {
-  struct InBackground {
-    InBackground() { platform::loadVideoInBackground(true); }
-    ~InBackground() { platform::loadVideoInBackground(false); }
-  } inBackground;
+  struct HeldUntilStarted {
+    HeldUntilStarted() { platform::holdVideoLoading(); }
+    ~HeldUntilStarted() { platform::loadVideoWhereNeeded(); }
+  } held;
   resources.write("clip.mp4", clip);
   start(R"(<Canvas><Video clip="clip" anchor="fill"/></Canvas>)");
   VideoPlayer& video = driver.the<VideoPlayer>();
 
+  video.play();
+  driver.wait(1);
+  EXPECT_TRUE(video.isPlaying());
+  EXPECT_FALSE(video.isPrepared()) << "the frames went on while the loading was held";
+  platform::startLoadingVideo();
+
   // Each round loads the module anew: the last one let it go once its clip had played.
   for (int round = 0; round < 3; ++round) {
-    video.play();
+    if (round > 0) video.play();
     while (!platform::VideoClaim().ready()) {
       EXPECT_TRUE(video.isPlaying()) << "it waits without holding up the frames";
       driver.wait(0.05f);
