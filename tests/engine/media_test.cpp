@@ -67,6 +67,7 @@ TEST_F(MediaTest, AClipAskedForPlaysFromTheStartOnceTheModuleHasLoadedBesideTheF
   start(R"(<Canvas><Video clip="clip" anchor="fill"/></Canvas>)");
   VideoPlayer& video = driver.the<VideoPlayer>();
 
+  video.prepare();
   video.play();
   driver.wait(1);
   EXPECT_TRUE(video.isPlaying());

@@ -37,6 +37,7 @@ VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::setClip(const std::string& path) {
+  preparing_ = false;
   stop();
   releaseTexture();
   path_ = path;
@@ -45,7 +46,19 @@ void VideoPlayer::setClip(const std::string& path) {
 }
 
 void VideoPlayer::prepare() {
-  if (!std::exchange(prepared_, true)) clip_ = world().resources().load<Clip>(path_);
+  if (prepared_) return;
+  if (!claim_) claim_.emplace();
+  // The clip's length is read through the decoder.
+  preparing_ = !claim_->ready();
+  if (preparing_) return;
+  prepared_ = true;
+  clip_ = world().resources().load<Clip>(path_);
+  if (!clip_) claim_.reset();
+}
+
+bool VideoPlayer::isPrepared() {
+  if (preparing_) prepare();
+  return prepared_;
 }
 
 void VideoPlayer::play() {
@@ -60,7 +73,7 @@ void VideoPlayer::play() {
 
 void VideoPlayer::stop() {
   playing_ = playsOnceLoaded_ = false;
-  claim_.reset();
+  if (!preparing_) claim_.reset();
 }
 
 void VideoPlayer::releaseTexture() {

@@ -20,8 +20,9 @@ class VideoPlayer : public Graphic {
 
   void setClip(const std::string& path);
   /// A clip that cannot be loaded is one error line; it then counts as prepared, and as ended once played.
+  /// While the video decoder is loaded in the background, `isPrepared` finishes the preparing once it is.
   void prepare();
-  bool isPrepared() const { return prepared_; }
+  bool isPrepared();
   /// From the start; prepares first if need be.
   void play();
   /// The last frame stays in view.
@@ -48,6 +49,7 @@ class VideoPlayer : public Graphic {
   std::unique_ptr<RenderTexture> target_;  ///< Made at the first drawing, so that nothing unseen is decoded.
   double time_ = 0;
   bool prepared_ = false;
+  bool preparing_ = false;
   bool playing_ = false;
   bool playsOnceLoaded_ = false;
   bool showsFrame_ = false;
