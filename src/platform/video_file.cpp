@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <mutex>
@@ -12,53 +13,15 @@
 namespace platform {
 namespace {
 
-using Module = std::shared_future<std::shared_ptr<const VideoModule>>;
-
-struct Loading {
-  std::mutex gate;
-  bool held = false;
-  Module module;
-
-  /// Never closed: FFmpeg's libraries keep threads and handlers that would outlive their code.
-  Module start(std::launch policy) {
-    const std::lock_guard lock(gate);
-    held = false;
-    if (!module.valid()) {
-      module = std::async(policy, [] {
-                 const auto besideProgram = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-                 return std::make_shared<const VideoModule>(besideProgram / kVideoModuleName);
-               }).share();
-    }
-    return module;
-  }
-};
-
-Loading& loading() {
-  static Loading instance;
-  return instance;
-}
+enum class Mode { kWhereNeeded, kHeld, kInBackground };
+std::atomic<Mode> mode = Mode::kWhereNeeded;
 
 }  // namespace
 
-void holdVideoLoading() {
-  const std::lock_guard lock(loading().gate);
-  loading().held = !loading().module.valid();
-}
-
-void startLoadingVideo() { loading().start(std::launch::async); }
-
-bool videoLoaded() {
-  using namespace std::chrono_literals;
-  Loading& state = loading();
-  const std::lock_guard lock(state.gate);
-  if (!state.module.valid()) return !state.held;
-  return state.module.wait_for(0s) != std::future_status::timeout;
-}
-
 VideoModule::VideoModule(const std::filesystem::path& file) {
   // Bound now, so that the whole of the loading happens here.
-  void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (module) open_ = reinterpret_cast<OpenVideo>(dlsym(module, kOpenVideoSymbol));
+  handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle_) open_ = reinterpret_cast<OpenVideo>(dlsym(handle_, kOpenVideoSymbol));
   if (!open_) {
     const char* why = dlerror();
     error_ = why ? why : "it has no entry point";
@@ -66,13 +29,55 @@ VideoModule::VideoModule(const std::filesystem::path& file) {
   }
 }
 
+VideoModule::~VideoModule() {
+  if (handle_) dlclose(handle_);
+}
+
 std::unique_ptr<VideoDecoder> VideoModule::open(const std::filesystem::path& file) const {
   if (!open_) throw std::runtime_error("the video module is missing: " + error_);
   return std::unique_ptr<VideoDecoder>(open_(file.c_str()));
 }
 
-VideoFile::VideoFile(const std::filesystem::path& file)
-    : decoder_(loading().start(std::launch::deferred).get()->open(file)) {
+void holdVideoLoading() { mode = Mode::kHeld; }
+void startLoadingVideo() { mode = Mode::kInBackground; }
+void loadVideoWhereNeeded() { mode = Mode::kWhereNeeded; }
+
+struct VideoClaim::Loading {
+  std::shared_future<std::unique_ptr<const VideoModule>> module;
+};
+
+VideoClaim::VideoClaim() : loading_(join(false)) {}
+
+std::shared_ptr<const VideoClaim::Loading> VideoClaim::join(bool evenIfHeld) {
+  static std::mutex gate;
+  static std::weak_ptr<const Loading> current;
+
+  const std::lock_guard lock(gate);
+  if (auto joined = current.lock()) return joined;
+  const Mode how = mode;
+  if (how == Mode::kHeld && !evenIfHeld) return nullptr;
+  const auto load = [] {
+    const auto besideProgram = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return std::make_unique<const VideoModule>(besideProgram / kVideoModuleName);
+  };
+  const auto policy = how == Mode::kWhereNeeded ? std::launch::deferred : std::launch::async;
+  auto started = std::make_shared<const Loading>(Loading{std::async(policy, load).share()});
+  current = started;
+  return started;
+}
+
+bool VideoClaim::ready() {
+  using namespace std::chrono_literals;
+  if (!loading_) loading_ = join(false);
+  return loading_ && loading_->module.wait_for(0s) != std::future_status::timeout;
+}
+
+const VideoModule& VideoClaim::module() {
+  if (!loading_) loading_ = join(true);
+  return *loading_->module.get();
+}
+
+VideoFile::VideoFile(const std::filesystem::path& file) : decoder_(claim_.module().open(file)) {
   if (duration() <= 0) throw std::runtime_error("it has no length");
 }
 

@@ -9,25 +9,47 @@
 
 namespace platform {
 
-/// The decoder lives in a module of its own, which with its libraries takes as long to load as the window
-/// takes to open, and holds the loader's lock meanwhile: the graphics driver would wait for it. A program
-/// can hold the loading back until its first frame is shown, then load it on a thread of its own. Unless
-/// held, the first `VideoFile` loads it.
-void holdVideoLoading();
-void startLoadingVideo();
-/// False while the loading is held or goes on, so that nothing need wait for it.
-bool videoLoaded();
-
 /// The video module at a path. A module that cannot be loaded is one error line, and no file opens.
 class VideoModule {
  public:
   explicit VideoModule(const std::filesystem::path& file);
+  ~VideoModule();
+  VideoModule(const VideoModule&) = delete;
+  VideoModule& operator=(const VideoModule&) = delete;
+
   /// Throws `std::runtime_error` when the file holds no video, or the module was not loaded.
   std::unique_ptr<VideoDecoder> open(const std::filesystem::path& file) const;
 
  private:
+  void* handle_ = nullptr;
   OpenVideo open_ = nullptr;
   std::string error_;
+};
+
+/// The module beside the program takes as long to load as the window takes to open, and holds the loader's
+/// lock meanwhile. The program holds the loading back until its first frame is shown, and from then on loads
+/// it on a thread of its own, so that a clip asked for holds up no frame. By default it loads where it is
+/// first needed, so that a run shows a clip from the same frame on each time.
+void holdVideoLoading();
+void startLoadingVideo();
+void loadVideoWhereNeeded();
+
+/// Keeps the module beside the program loaded: the first claim loads it, and once the last is gone it is
+/// unloaded, with FFmpeg and the libraries of its codecs.
+class VideoClaim {
+ public:
+  VideoClaim();
+
+  /// False while the loading is held or goes on, so that nothing need wait for it.
+  bool ready();
+  /// Waits for the loading.
+  const VideoModule& module();
+
+ private:
+  struct Loading;
+  static std::shared_ptr<const Loading> join(bool evenIfHeld);
+
+  std::shared_ptr<const Loading> loading_;
 };
 
 /// The pictures of an MP4 file. Opening it reads its index only; nothing is decoded until a picture is asked
@@ -44,6 +66,7 @@ class VideoFile {
   const Bitmap& picture() const { return decoder_->picture(); }
 
  private:
+  VideoClaim claim_;  ///< Outlives the decoder, whose code is in the module.
   std::unique_ptr<VideoDecoder> decoder_;
 };
 

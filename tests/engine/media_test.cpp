@@ -58,25 +58,36 @@ TEST_F(MediaTest, AClipPlaysByFrameTimeAndShowsNothingOnceReleased) {
   EXPECT_TRUE(video.isPlaying());
 }
 
-TEST_F(MediaTest, AClipAskedForWhileTheDecoderIsHeldBackPlaysFromTheStartOnceItIsLoaded) {
-  platform::holdVideoLoading();
-  if (platform::videoLoaded()) GTEST_SKIP() << "an earlier test of this process loaded the decoder";
+TEST_F(MediaTest, AClipAskedForPlaysFromTheStartOnceTheModuleHasLoadedBesideTheFrames) {
+  struct HeldUntilStarted {
+    HeldUntilStarted() { platform::holdVideoLoading(); }
+    ~HeldUntilStarted() { platform::loadVideoWhereNeeded(); }
+  } held;
   resources.write("clip.mp4", clip);
   start(R"(<Canvas><Video clip="clip" anchor="fill"/></Canvas>)");
   VideoPlayer& video = driver.the<VideoPlayer>();
+
+  video.prepare();
   video.play();
   driver.wait(1);
   EXPECT_TRUE(video.isPlaying());
-  EXPECT_FALSE(video.isPrepared()) << "the frame waited for the decoder";
-  EXPECT_EQ(colorAt(kCenter), kBlack);
-
+  EXPECT_FALSE(video.isPrepared()) << "the frames went on while the loading was held";
   platform::startLoadingVideo();
-  while (!platform::videoLoaded()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  driver.wait(kClipSeconds - 0.2f);
-  EXPECT_TRUE(video.isPlaying());
-  EXPECT_NE(colorAt(kCenter), kBlack);
-  driver.wait(0.4f);
-  EXPECT_FALSE(video.isPlaying());
+
+  // Each round loads the module anew: the last one let it go once its clip had played.
+  for (int round = 0; round < 3; ++round) {
+    if (round > 0) video.play();
+    while (!platform::VideoClaim().ready()) {
+      EXPECT_TRUE(video.isPlaying()) << "it waits without holding up the frames";
+      driver.wait(0.05f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    driver.wait(kClipSeconds - 0.2f);
+    EXPECT_TRUE(video.isPlaying()) << "it plays from the start once loaded";
+    driver.wait(0.4f);
+    EXPECT_FALSE(video.isPlaying());
+    EXPECT_NE(colorAt(kCenter), kBlack) << "the last frame stays";
+  }
 }
 
 TEST_F(MediaTest, ABadClipIsOneLineAndHoldsNothingUp) {

@@ -1,5 +1,10 @@
 #include "engine/resources/picture.h"
 
+#include <algorithm>
+
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
+
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
 
@@ -20,19 +25,21 @@ Picture::Picture(std::shared_ptr<Picture> page, const Resources::Region& region)
 
 const platform::Texture* Picture::texture(const PictureRequest& request) {
   if (page_) return regionOf(page_->texture(request));
-  if (!std::exchange(asked_, true)) {
+  const glm::ivec2 wanted = pixelsFor(request.gpu.density());
+  const bool grown = texture_ && glm::any(glm::greaterThan(wanted, pixels_));
+  if (!pending_.valid() && (!std::exchange(asked_, true) || grown)) {
     askedIn_ = request.frame;
+    pixels_ = wanted;
     if (!request.waits) {
-      pending_ = request.decoder.decode(file_);
-      return nullptr;
+      pending_ = request.decoder.decode(file_, glm::ivec2(size_), pixels_);
+      return texture_.get();
     }
-  } else if (!pending_.valid()) {
+  } else if (!pending_.valid() || (!request.waits && request.frame == askedIn_)) {
     return texture_.get();
-  } else if (!request.waits && request.frame == askedIn_) {
-    return nullptr;
   }
   try {
-    upload(request.gpu, pending_.valid() ? pending_.get() : PictureDecoder::decodeHere(file_));
+    upload(request.gpu,
+           pending_.valid() ? pending_.get() : PictureDecoder::decodeHere(file_, glm::ivec2(size_), pixels_));
   } catch (const std::runtime_error& error) {
     logError("Cannot decode {}: {}", file_.string(), error.what());
     texture_.reset();
@@ -48,8 +55,15 @@ const platform::Texture* Picture::regionOf(const platform::Texture* page) {
   return region_.get();
 }
 
+glm::ivec2 Picture::pixelsFor(float density) const {
+  // A hair under, so that a product that float arithmetic puts just above a whole number is not rounded up.
+  constexpr float kRounding = 1e-3f;
+  const glm::ivec2 drawn(glm::ceil(size_ * std::min(density, 1.0f) - kRounding));
+  return glm::max(drawn, glm::ivec2(1));
+}
+
 void Picture::upload(platform::Gpu& gpu, const PictureDecoder::Bands& bands) {
-  texture_ = gpu.createTexture(size_);
+  texture_ = gpu.createTexture(pixels_);
   for (const auto& [rows, top] : bands) texture_->update(rows, {0, top});
 }
 

@@ -24,6 +24,8 @@ struct PictureRequest {
 
 /// A PNG file. What stays out of view costs little: its pixels are decoded when it is first drawn, beside the
 /// frame. The next frame that draws it waits for them, so that every run shows it from the same frame on.
+/// In a window of fewer pixels than the screen, its texture has no more pixels than it is drawn with; once
+/// the window grows, it is decoded again, and the smaller texture shows meanwhile.
 class Picture {
  public:
   static constexpr ResourceKind kKind = ResourceKind::kPicture;
@@ -41,6 +43,7 @@ class Picture {
   const platform::Texture* texture(const PictureRequest& request);
 
  private:
+  glm::ivec2 pixelsFor(float density) const;
   void upload(platform::Gpu& gpu, const PictureDecoder::Bands& bands);
   const platform::Texture* regionOf(const platform::Texture* page);
 
@@ -50,6 +53,7 @@ class Picture {
   std::shared_ptr<Picture> page_;
   Rect uv_;
   std::unique_ptr<platform::TextureRegion> region_;
+  glm::ivec2 pixels_{0};  ///< Of the texture, or of the one being decoded.
   bool asked_ = false;
   std::uint64_t askedIn_ = 0;
   std::future<PictureDecoder::Bands> pending_;

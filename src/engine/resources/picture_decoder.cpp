@@ -1,5 +1,7 @@
 #include "engine/resources/picture_decoder.h"
 
+#include "engine/resources/picture_shrinker.h"
+
 namespace engine {
 
 PictureDecoder::PictureDecoder() : worker_([this] { work(); }) {}
@@ -14,8 +16,10 @@ PictureDecoder::~PictureDecoder() {
   worker_.join();
 }
 
-std::future<PictureDecoder::Bands> PictureDecoder::decode(std::filesystem::path file) {
-  std::packaged_task<Bands()> task([file = std::move(file)] { return decodeHere(file); });
+std::future<PictureDecoder::Bands> PictureDecoder::decode(std::filesystem::path file, glm::ivec2 size,
+                                                          glm::ivec2 scaledTo) {
+  std::packaged_task<Bands()> task(
+      [file = std::move(file), size, scaledTo] { return decodeHere(file, size, scaledTo); });
   std::future<Bands> bands = task.get_future();
   {
     const std::scoped_lock lock(mutex_);
@@ -25,9 +29,16 @@ std::future<PictureDecoder::Bands> PictureDecoder::decode(std::filesystem::path 
   return bands;
 }
 
-PictureDecoder::Bands PictureDecoder::decodeHere(const std::filesystem::path& file) {
+PictureDecoder::Bands PictureDecoder::decodeHere(const std::filesystem::path& file, glm::ivec2 size,
+                                                 glm::ivec2 scaledTo) {
   Bands bands;
-  platform::readPng(file, [&](platform::Bitmap rows, int top) { bands.push_back({std::move(rows), top}); });
+  const auto keep = [&](platform::Bitmap rows, int top) { bands.push_back({std::move(rows), top}); };
+  if (scaledTo == size) {
+    platform::readPng(file, keep);
+    return bands;
+  }
+  PictureShrinker shrinker(size, scaledTo, keep);
+  platform::readPng(file, [&](const platform::Bitmap& rows, int) { shrinker.add(rows); });
   return bands;
 }
 

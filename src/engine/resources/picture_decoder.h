@@ -27,10 +27,10 @@ class PictureDecoder {
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-  /// The future throws what `platform::readPng` throws.
-  std::future<Bands> decode(std::filesystem::path file);
+  /// A file of `size` pixels, scaled down to `scaledTo`. The future throws what `platform::readPng` throws.
+  std::future<Bands> decode(std::filesystem::path file, glm::ivec2 size, glm::ivec2 scaledTo);
   /// On the calling thread.
-  static Bands decodeHere(const std::filesystem::path& file);
+  static Bands decodeHere(const std::filesystem::path& file, glm::ivec2 size, glm::ivec2 scaledTo);
 
  private:
   void work();

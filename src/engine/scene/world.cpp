@@ -10,6 +10,7 @@
 #include "engine/ui/event_router.h"
 #include "engine/ui/layout.h"
 #include "platform/http.h"
+#include "platform/memory.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,7 @@ void World::applyPendingLoads() {
       mainScene_ = load.scene;
     }
     addScene(load.scene);
+    scenesChanged_ = true;
   }
 }
 
@@ -92,6 +94,7 @@ void World::unloadScene(std::string_view name) {
   for (const Ref<Object>& root : top_.children()) {
     if (root && root->scene_ == name) root->destroy();
   }
+  scenesChanged_ = true;
 }
 
 Ref<Object> World::instantiate(std::string_view path, Object& parent) {
@@ -202,6 +205,7 @@ void World::endRoutinesOf(const Component& owner) {
 void World::freeDestroyed() {
   destroyed_.clear();
   if (std::exchange(releaseRequested_, false)) resources_.releaseUnused();
+  if (std::exchange(scenesChanged_, false)) platform::returnFreedMemory();
 }
 
 }  // namespace engine

@@ -125,6 +125,7 @@ class World {
   std::list<RunningRoutine> routines_;
   std::vector<std::shared_ptr<void>> destroyed_;
   bool releaseRequested_ = false;
+  bool scenesChanged_ = false;  ///< What they held goes back to the system once freed.
 
   std::uint64_t treeVersion_ = 1;
   std::uint64_t listedVersion_ = 0;

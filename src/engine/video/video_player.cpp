@@ -20,9 +20,7 @@ struct VideoPlayer::Clip {
 };
 
 struct VideoPlayer::RenderTexture {
-  explicit RenderTexture(const Clip& clip) : video(clip.file) {}
-
-  platform::VideoFile video;
+  std::optional<platform::VideoFile> video;  ///< Only while it plays, so that the video module can go.
   std::unique_ptr<platform::Texture> texture;
   glm::ivec2 size{0};
 };
@@ -39,6 +37,7 @@ VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::setClip(const std::string& path) {
+  preparing_ = false;
   stop();
   releaseTexture();
   path_ = path;
@@ -47,15 +46,34 @@ void VideoPlayer::setClip(const std::string& path) {
 }
 
 void VideoPlayer::prepare() {
-  if (!std::exchange(prepared_, true)) clip_ = world().resources().load<Clip>(path_);
+  if (prepared_) return;
+  if (!claim_) claim_.emplace();
+  // The clip's length is read through the decoder.
+  preparing_ = !claim_->ready();
+  if (preparing_) return;
+  prepared_ = true;
+  clip_ = world().resources().load<Clip>(path_);
+  if (!clip_) claim_.reset();
+}
+
+bool VideoPlayer::isPrepared() {
+  if (preparing_) prepare();
+  return prepared_;
 }
 
 void VideoPlayer::play() {
-  playsOnceLoaded_ = !platform::videoLoaded();
+  if (!claim_) claim_.emplace();
+  playsOnceLoaded_ = !claim_->ready();
   if (playsOnceLoaded_) return;
   prepare();
   time_ = 0;
   playing_ = showsFrame_ = clip_ != nullptr;
+  if (!playing_) claim_.reset();
+}
+
+void VideoPlayer::stop() {
+  playing_ = playsOnceLoaded_ = false;
+  if (!preparing_) claim_.reset();
 }
 
 void VideoPlayer::releaseTexture() {
@@ -67,22 +85,32 @@ void VideoPlayer::onShown() {
   if (autoplay && !path_.empty()) play();
 }
 
+void VideoPlayer::onHidden() {
+  stop();
+  if (target_) target_->video.reset();
+}
+
 void VideoPlayer::onFrame() {
-  if (playsOnceLoaded_ && platform::videoLoaded()) play();
+  if (playsOnceLoaded_ && claim_->ready()) play();
   if (!playing_) return;
   time_ += world().deltaTime();
   if (time_ < clip_->duration) return;
   time_ = loop ? std::fmod(time_, clip_->duration) : clip_->duration;
   playing_ = loop;
+  if (!playing_) claim_.reset();
 }
 
 void VideoPlayer::renderFrame(platform::Gpu& gpu) {
-  if (!target_) target_ = std::make_unique<RenderTexture>(*clip_);
-  if (!target_->video.moveTo(time_)) return;
-  const platform::Bitmap& picture = target_->video.picture();
-  if (std::exchange(target_->size, picture.size) != picture.size)
-    target_->texture = gpu.createTexture(picture.size);
-  target_->texture->update(picture, {0, 0});
+  if (!target_) target_ = std::make_unique<RenderTexture>();
+  auto& [video, texture, size] = *target_;
+  if (!video && texture && !playing_) return;  // its last frame is shown
+  if (!video) video.emplace(clip_->file);
+  if (video->moveTo(time_)) {
+    const platform::Bitmap& picture = video->picture();
+    if (std::exchange(size, picture.size) != picture.size) texture = gpu.createTexture(picture.size);
+    texture->update(picture, {0, 0});
+  }
+  if (!playing_) video.reset();
 }
 
 void VideoPlayer::draw(Painter& painter, const Rect& rect) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/graphic.h"
+#include "platform/video_file.h"
 
 namespace engine {
 
@@ -18,12 +20,13 @@ class VideoPlayer : public Graphic {
 
   void setClip(const std::string& path);
   /// A clip that cannot be loaded is one error line; it then counts as prepared, and as ended once played.
+  /// While the video decoder is loaded in the background, `isPrepared` finishes the preparing once it is.
   void prepare();
-  bool isPrepared() const { return prepared_; }
+  bool isPrepared();
   /// From the start; prepares first if need be.
   void play();
   /// The last frame stays in view.
-  void stop() { playing_ = playsOnceLoaded_ = false; }
+  void stop();
   /// Also while it waits for the video decoder, which the program loads in the background.
   bool isPlaying() const { return playing_ || playsOnceLoaded_; }
   /// Frees the render texture, so that no old frame shows.
@@ -36,15 +39,17 @@ class VideoPlayer : public Graphic {
   struct RenderTexture;
 
   void onShown() override;
-  void onHidden() override { stop(); }
+  void onHidden() override;
   void onFrame() override;
   void renderFrame(platform::Gpu& gpu);
 
   std::string path_;
   std::shared_ptr<Clip> clip_;
+  std::optional<platform::VideoClaim> claim_;  ///< From the moment a clip is asked for until it has played.
   std::unique_ptr<RenderTexture> target_;  ///< Made at the first drawing, so that nothing unseen is decoded.
   double time_ = 0;
   bool prepared_ = false;
+  bool preparing_ = false;
   bool playing_ = false;
   bool playsOnceLoaded_ = false;
   bool showsFrame_ = false;
