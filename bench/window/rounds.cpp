@@ -185,7 +185,7 @@ Watched watch(WindowedProgram& program, glm::ivec2 window) {
 class Game {
  public:
   Game(test::TestServer& server, const std::vector<std::string>& command, glm::ivec2 window)
-      : server_(server), window_(window), program(command) {}
+      : program(command), server_(server), window_(window) {}
 
   void click(Vec2 point) {
     const glm::ivec2 at = glm::round(point * Vec2(window_) / engine::Canvas::kReferenceSize);
@@ -196,7 +196,7 @@ class Game {
     }
   }
 
-  /// Runs until the game has asked for `path` once more than it had before `since`.
+  /// Runs until the game has asked for `path` more than `since` times.
   void awaitRequest(const std::string& path, std::size_t since) {
     for (const Seconds end = readClock(CLOCK_MONOTONIC) + kPatience; requests(path) <= since;) {
       if (readClock(CLOCK_MONOTONIC) > end) throw std::runtime_error("The game never asked for " + path);
@@ -220,12 +220,24 @@ class Game {
     program.runFor(2s);
   }
 
+  /// From the lobby to the first area's battle, the cards dealt.
+  void enterBattle() {
+    click(kMissionButton);
+    program.runFor(2s);
+    click(kArea1);
+    program.runFor(1500ms);
+    const std::size_t plays = requests("/user_map_play");
+    click(kStart);
+    awaitRequest("/user_map_play", plays);
+    program.runFor(3s);
+    click(kCentre);  // Past the explanation.
+  }
+
+  WindowedProgram program;
+
  private:
   test::TestServer& server_;
   glm::ivec2 window_;
-
- public:
-  WindowedProgram program;
 };
 
 struct GameState {
@@ -251,21 +263,10 @@ const std::vector<GameState> kStates{
        for (int line = 0; line < 3; ++line) game.click(kCentre), game.program.runFor(1s);
      }},
     {"battle, cards being dealt", "battle",
-     [](Game& game) {
-       game.enterLobby(), game.closeNotices();
-       game.click(kMissionButton);
-       game.program.runFor(2s);
-       game.click(kArea1);
-       game.program.runFor(1500ms);
-       const std::size_t plays = game.requests("/user_map_play");
-       game.click(kStart);
-       game.awaitRequest("/user_map_play", plays);
-       game.program.runFor(3s);
-       game.click(kCentre);
-     }},
+     [](Game& game) { game.enterLobby(), game.closeNotices(), game.enterBattle(); }},
     {"battle result popup", "battle-result",
      [](Game& game) {
-       kStates[3].reach(game);
+       game.enterLobby(), game.closeNotices(), game.enterBattle();
        game.program.runFor(3s);
        // Plays the first card of each hand until the battle is won.
        const std::size_t ends = game.requests("/user_map_play_complate");
