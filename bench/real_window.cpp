@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "process.h"
 #include "support/journey.h"
 
@@ -52,11 +54,14 @@ double millisecondsToFirstFrame(const std::vector<std::string>& command) {
 void StartToFirstFrame(benchmark::State& state) {
   ReturningPlayer returning;
   std::vector<double> game, bare;
+  if (!std::filesystem::exists(kBare[2]) || !std::filesystem::exists(kBare[3])) {
+    state.SkipWithError("No pictures for the bare program: run bench/run");
+  }
   for ([[maybe_unused]] auto _ : state) {
     game.push_back(millisecondsToFirstFrame(returning.command()));
     bare.push_back(millisecondsToFirstFrame(kBare));
   }
-  compare(state, "ms", median(game), median(bare));
+  if (!game.empty()) compare(state, "ms", median(game), median(bare));
 }
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kSecond)->Iterations(11);
 
