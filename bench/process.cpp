@@ -2,16 +2,21 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace bench {
+
+using namespace std::chrono_literals;
 
 Seconds readClock(clockid_t clock) {
   timespec now{};
@@ -55,18 +60,36 @@ WindowedProgram::~WindowedProgram() {
 }
 
 int WindowedProgram::awaitFrames() {
-  std::array<char, 4096> marks{};
-  const ssize_t count = read(frames_, marks.data(), marks.size());
-  if (count <= 0) throw std::runtime_error("The program has ended");
-  return static_cast<int>(count);
+  const int before = shown_.frames;
+  while (shown_.frames == before) read(Seconds(1));
+  return shown_.frames - before;
 }
 
-int WindowedProgram::runFor(Seconds duration) {
-  int frames = 0;
-  for (const Seconds end = readClock(CLOCK_MONOTONIC) + duration; readClock(CLOCK_MONOTONIC) < end;) {
-    frames += awaitFrames();
+Shown WindowedProgram::runFor(Seconds duration) {
+  const Shown before = shown_;
+  const Seconds end = readClock(CLOCK_MONOTONIC) + duration;
+  for (Seconds now = end - duration; now < end; now = readClock(CLOCK_MONOTONIC)) read(end - now);
+  return {shown_.frames - before.frames, shown_.pixels - before.pixels, shown_.late - before.late};
+}
+
+bool WindowedProgram::read(Seconds patience) {
+  pollfd waiting{frames_, POLLIN, 0};
+  if (poll(&waiting, 1, static_cast<int>(std::ceil(patience / 1ms))) == 0) return false;
+  std::array<char, 4096> bytes{};
+  const ssize_t count = ::read(frames_, bytes.data(), bytes.size());
+  if (count <= 0) throw std::runtime_error("The program has ended");
+  unread_.append(bytes.data(), count);
+  constexpr double kFrameTime = 1.0 / 60, kPause = 0.1;
+  for (std::size_t end; (end = unread_.find('\n')) != std::string::npos; unread_.erase(0, end + 1)) {
+    double time = 0, pixels = 0;
+    std::istringstream(unread_.substr(0, end)) >> time >> pixels;
+    const double gap = time - lastFrame_;
+    if (shown_.frames > 0 && gap > 1.5 * kFrameTime && gap < kPause) ++shown_.late;
+    lastFrame_ = time;
+    ++shown_.frames;
+    shown_.pixels += pixels;
   }
-  return frames;
+  return true;
 }
 
 Seconds WindowedProgram::cpuTime() const {
