@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -11,20 +13,51 @@ namespace platform {
 
 class Texture {
  public:
+  explicit Texture(glm::ivec2 size);
   virtual ~Texture() = default;
+
   /// Replaces the pixels that `patch` covers when its top left corner lies at `offset`.
-  virtual void update(const Bitmap& patch, glm::ivec2 offset) = 0;
+  void update(const Bitmap& patch, glm::ivec2 offset);
+
+  glm::ivec2 size() const { return size_; }
+  /// Unlike the address, never the same for two textures, even when one takes the place of a freed one.
+  std::uint64_t id() const { return id_; }
+  /// Counts the updates.
+  std::uint64_t version() const { return version_; }
+  /// Whether the texels that filtering reads for the part `uv` may have been updated since `version`.
+  bool changedSince(std::uint64_t version, const Rect& uv) const;
+
+  /// Every pixel is opaque; whoever fills it knows.
+  bool opaque = false;
+
+ protected:
+  virtual void write(const Bitmap& patch, glm::ivec2 offset) = 0;
+
+ private:
+  struct Change {
+    glm::ivec2 min{0}, max{0};
+  };
+  /// The areas of the latest updates, by version: enough for the glyphs that a line of text adds in a frame.
+  static constexpr std::uint64_t kRemembered = 32;
+
+  glm::ivec2 size_;
+  std::uint64_t id_;
+  std::uint64_t version_ = 0;
+  std::array<Change, kRemembered> changes_{};
 };
 
 struct Vertex {
   Vec2 position;  ///< Screen pixels, origin bottom left.
   Vec2 uv;        ///< 0..1, origin top left.
   Color color;
+
+  bool operator==(const Vertex&) const = default;
 };
 
 enum class Blend { kAlpha, kAdd };
 
-/// Draws triangles onto the screen, which is letterboxed into the window.
+/// Draws triangles onto the screen, which is letterboxed into the window. It keeps the last frame, so that a
+/// new one need only draw again the areas where it differs.
 class Gpu {
  public:
   virtual ~Gpu() = default;
@@ -36,12 +69,17 @@ class Gpu {
   /// Its pixels are unspecified until they are updated.
   virtual std::unique_ptr<Texture> createTexture(glm::ivec2 size) = 0;
 
-  virtual void beginFrame() = 0;
+  /// Whether the last frame is still there to draw over: not at first, nor once the window has changed size,
+  /// been exposed or restored, or lost its pixels. Otherwise the whole window is black.
+  virtual bool beginFrame() = 0;
+  /// Clears an area of the screen to `color`, and confines what is drawn until the next call to it.
+  virtual void beginArea(const Rect& area, Color color) = 0;
   /// Without a texture the triangles take their vertices' colours.
   virtual void draw(const Texture* texture, Blend blend, const std::optional<Rect>& clip,
                     std::span<const Vertex> vertices, std::span<const int> indices) = 0;
-  /// What has been drawn since `beginFrame`.
+  /// The frame as drawn so far.
   virtual Bitmap readPixels() = 0;
+  /// Shows the frame in the window.
   virtual void present() = 0;
 };
 

@@ -46,6 +46,7 @@ class WindowTest : public testing::Test {
 
 TEST_F(WindowTest, BlendsAddsClampsAndClips) {
   gpu.beginFrame();
+  gpu.beginArea({Vec2{0}, Vec2{kSide}}, kBlack);
   fill(nullptr, {-1, 0, 7, 1});
   fill(nullptr, {1, 0, 0, 0.5f}, Blend::kAlpha, Rect{{0, 0}, {50, 50}});
   fill(nullptr, {0, 1, 0, 0.5f}, Blend::kAdd, Rect{{50, 50}, {500, 500}});
@@ -59,6 +60,7 @@ TEST_F(WindowTest, TheColourOfATransparentPixelLeavesNoFringe) {
   const auto whiteBesideClearBlack = gpu.createTexture({2, 1});
   whiteBesideClearBlack->update({{2, 1}, {255, 255, 255, 255, 0, 0, 0, 0}}, {0, 0});
   gpu.beginFrame();
+  gpu.beginArea({Vec2{0}, Vec2{kSide}}, kBlack);
   fill(nullptr, kWhite);
   fill(whiteBesideClearBlack.get(), kWhite);
   EXPECT_THAT(pixelAt(50, 50), isNear(255, 255, 255));

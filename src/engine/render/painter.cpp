@@ -5,7 +5,7 @@
 namespace engine {
 
 void Painter::beginFrame(std::uint64_t frame, bool whole) {
-  gpu_.beginFrame();
+  recorded_.clear(gpu_.screenSize());
   pictures_.frame = frame;
   pictures_.waits = whole;
 }
@@ -35,26 +35,12 @@ const platform::Texture* Painter::textureFor(const Sprite& sprite, const Rect& a
 
 void Painter::fan(const platform::Texture* texture, std::span<const platform::Vertex> vertices, Blend blend) {
   if (vertices.empty() || vertices.front().color.a * state.tint.a <= 0) return;
-  if (texture != texture_ || blend != blend_ || state.clip != clip_) {
-    flush();
-    texture_ = texture;
-    blend_ = blend;
-    clip_ = state.clip;
-  }
-  const int first = static_cast<int>(vertices_.size());
+  onScreen_.clear();
   for (const auto& [position, uv, c] : vertices) {
     const Color clamped{saturate(c.r), saturate(c.g), saturate(c.b), saturate(c.a)};
-    vertices_.push_back({state.toScreen(position), uv, clamped * state.tint});
+    onScreen_.push_back({state.toScreen(position), uv, clamped * state.tint});
   }
-  for (int next = first + 2; next < std::ssize(vertices_); ++next) {
-    indices_.insert(indices_.end(), {first, next - 1, next});
-  }
-}
-
-void Painter::flush() {
-  if (!indices_.empty()) gpu_.draw(texture_, blend_, clip_, vertices_, indices_);
-  vertices_.clear();
-  indices_.clear();
+  recorded_.add(texture, blend, state.clip, onScreen_);
 }
 
 }  // namespace engine

@@ -34,7 +34,14 @@ const platform::Texture* Picture::texture(const PictureRequest& request) {
 
 void Picture::upload(platform::Gpu& gpu, const PictureDecoder::Bands& bands) {
   texture_ = gpu.createTexture(size_);
-  for (const auto& [rows, top] : bands) texture_->update(rows, {0, top});
+  bool opaque = true;
+  for (const auto& [rows, top] : bands) {
+    texture_->update(rows, {0, top});
+    for (std::size_t alpha = 3; opaque && alpha < rows.pixels.size(); alpha += 4)
+      opaque = rows.pixels[alpha] == 255;
+  }
+  // What it hides need not be drawn.
+  texture_->opaque = opaque;
 }
 
 Sprite loadSprite(std::string_view path) { return world().resources().load<Picture>(path); }

@@ -114,12 +114,19 @@ struct Window::State : TextEntry {
       case SDL_TEXTEDITING: return TextComposed{event.edit.text};
       case SDL_TEXTEDITING_EXT: return TextComposed{Owned<char, SDL_free>(event.editExt.text).get()};
       case SDL_WINDOWEVENT: return noteWindowChange(event.window.event);
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: gpu.forget(); return std::nullopt;
       case SDL_QUIT: closed = true; return std::nullopt;
       default: return std::nullopt;
     }
   }
 
   std::optional<Event> noteWindowChange(Uint8 change) {
+    if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SHOWN ||
+        change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
+        change == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      gpu.forget();
+    }
     const bool wasMinimised = minimised;
     if (change == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
     if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) minimised = false;
