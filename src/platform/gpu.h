@@ -27,8 +27,8 @@ class Texture {
   /// Whether the texels that filtering reads for the part `uv` may have been updated since `version`.
   bool changedSince(std::uint64_t version, const Rect& uv) const;
 
-  /// Every pixel is opaque; whoever fills it knows.
-  bool opaque = false;
+  /// A part, as fractions from the top left corner, where every pixel is opaque; whoever fills it knows.
+  Rect opaquePart;
 
  protected:
   virtual void write(const Bitmap& patch, glm::ivec2 offset) = 0;

@@ -107,8 +107,9 @@ TEST(DisplayList, ATextureInThePlaceOfAFreedOneIsNoLongerTheSame) {
 }
 
 TEST(DisplayList, TheDrawingsOnlyAWholeOpaqueRectangleHidesAreLeftOut) {
-  FakeTexture opaque, seeThrough;
-  opaque.opaque = true;
+  FakeTexture opaque, seeThrough, framed;
+  opaque.opaquePart = {Vec2{0}, Vec2{1}};
+  framed.opaquePart = {Vec2{0.25f}, Vec2{0.75f}};
   const Rect under{{10, 10}, {20, 20}};
   struct Case {
     const char* name;
@@ -126,6 +127,16 @@ TEST(DisplayList, TheDrawingsOnlyAWholeOpaqueRectangleHidesAreLeftOut) {
          quad(l, {{5, 5}, {25, 25}}, platform::kWhite, &opaque);
        },
        true},
+      {"the middle of a framed picture",
+       [&](DisplayList& l) {
+         quad(l, {{5, 5}, {25, 25}}, platform::kWhite, &framed, {Vec2{0.3f}, Vec2{0.7f}});
+       },
+       true},
+      {"a framed picture whole",
+       [&](DisplayList& l) {
+         quad(l, {{5, 5}, {25, 25}}, platform::kWhite, &framed);
+       },
+       false},
       {"a picture that may be transparent",
        [&](DisplayList& l) {
          quad(l, {{5, 5}, {25, 25}}, platform::kWhite, &seeThrough);

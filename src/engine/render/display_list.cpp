@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 namespace engine {
 namespace {
@@ -56,7 +57,15 @@ Rect uvBounds(std::span<const platform::Vertex> vertices) {
 std::optional<PixelRect> coverOf(const Primitive& primitive, std::span<const platform::Vertex> corners,
                                  Vec2 screen, float margin) {
   if (primitive.blend != Blend::kAlpha || corners.size() != 4) return std::nullopt;
-  if (primitive.texture && !primitive.texture->opaque) return std::nullopt;
+  if (primitive.texture) {
+    // With the texel beyond each side that filtering blends in.
+    const Vec2 texel = 1.f / Vec2(primitive.texture->size());
+    const Rect uv = uvBounds(corners);
+    const Rect opaque = primitive.texture->opaquePart;
+    if (!(glm::all(glm::greaterThanEqual(glm::max(uv.min - texel, 0.f), opaque.min)) &&
+          glm::all(glm::lessThanEqual(glm::min(uv.max + texel, 1.f), opaque.max))))
+      return std::nullopt;
+  }
   Rect box{corners[0].position, corners[0].position};
   for (const auto& corner : corners) {
     if (!(corner.color.a >= 1)) return std::nullopt;
