@@ -198,6 +198,27 @@ TEST(DisplayList, DamageKeepsToAFewRectanglesThatWasteLittle) {
   }
 }
 
+TEST(DisplayList, AWholeScreenTintOnlyOverAnOpaqueBackdropBecomesTheBackground) {
+  FakeTexture backdrop;
+  backdrop.opaquePart = {Vec2{0}, Vec2{1}};
+  const Color dusk{0.1f, 0.05f, 0.2f, 0.25f};
+  for (const bool between : {false, true}) {
+    DisplayList list(kScreen);
+    quad(list, {Vec2{0}, kScreen}, platform::kWhite, &backdrop);
+    if (between) quad(list, {{10, 10}, {20, 20}}, {1, 1, 1, 0.5f});
+    quad(list, {Vec2{0}, kScreen}, dusk);
+    list.foldTint();
+    if (between) {
+      EXPECT_EQ(list.primitives().size(), 3);
+      EXPECT_EQ(list.background(), platform::kBlack);
+    } else {
+      ASSERT_EQ(list.primitives().size(), 1);
+      EXPECT_EQ(list.background(), (Color{dusk.r, dusk.g, dusk.b, 1}));
+      EXPECT_FLOAT_EQ(list.verticesOf(list.primitives()[0])[2].color.a, 1 - dusk.a);
+    }
+  }
+}
+
 class DrawingTest : public test::EngineTest {};
 
 TEST_F(DrawingTest, AStillScreenPresentsNothingAndAStalePixelIsCaught) {

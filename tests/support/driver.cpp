@@ -84,10 +84,8 @@ void expectDrawnAsWhole() {
 
 void Driver::step() {
   world().step(frameTime);
-  if (drawEvery > 0 && ++stepsTaken_ % drawEvery == 0) {
-    world().draw();
-    expectDrawnAsWhole();
-  }
+  // A frame that changes nothing is the one checked before.
+  if (drawEvery > 0 && ++stepsTaken_ % drawEvery == 0 && world().draw()) expectDrawnAsWhole();
 }
 
 Driver& Driver::frames(int count) {

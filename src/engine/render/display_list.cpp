@@ -53,10 +53,27 @@ Rect uvBounds(std::span<const platform::Vertex> vertices) {
   return box;
 }
 
+/// The rectangle that a fan of four corners fills, if it is upright.
+std::optional<Rect> uprightBox(std::span<const platform::Vertex> corners) {
+  if (corners.size() != 4) return std::nullopt;
+  Rect box{corners[0].position, corners[0].position};
+  for (const auto& corner : corners)
+    box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+  const auto isCorner = [&box](Vec2 p) {
+    return (p.x == box.min.x || p.x == box.max.x) && (p.y == box.min.y || p.y == box.max.y);
+  };
+  const auto opposite = [](Vec2 a, Vec2 b) { return a.x != b.x && a.y != b.y; };
+  if (!std::ranges::all_of(corners, [&](const auto& corner) { return isCorner(corner.position); }) ||
+      !opposite(corners[0].position, corners[2].position) ||
+      !opposite(corners[1].position, corners[3].position))
+    return std::nullopt;
+  return box;
+}
+
 /// The pixels that a primitive surely covers with opaque colour, if it is an upright rectangle.
 std::optional<PixelRect> coverOf(const Primitive& primitive, std::span<const platform::Vertex> corners,
                                  Vec2 screen, float margin) {
-  if (primitive.blend != Blend::kAlpha || corners.size() != 4) return std::nullopt;
+  if (primitive.blend != Blend::kAlpha) return std::nullopt;
   if (primitive.texture) {
     // With the texel beyond each side that filtering blends in.
     const Vec2 texel = 1.f / Vec2(primitive.texture->size());
@@ -66,20 +83,10 @@ std::optional<PixelRect> coverOf(const Primitive& primitive, std::span<const pla
           glm::all(glm::lessThanEqual(glm::min(uv.max + texel, 1.f), opaque.max))))
       return std::nullopt;
   }
-  Rect box{corners[0].position, corners[0].position};
-  for (const auto& corner : corners) {
-    if (!(corner.color.a >= 1)) return std::nullopt;
-    box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
-  }
-  const auto isCorner = [&box](Vec2 p) {
-    return (p.x == box.min.x || p.x == box.max.x) && (p.y == box.min.y || p.y == box.max.y);
-  };
-  const auto opposite = [](Vec2 a, Vec2 b) { return a.x != b.x && a.y != b.y; };
-  if (!std::ranges::all_of(corners, [&](const auto& corner) { return isCorner(corner.position); }) ||
-      !opposite(corners[0].position, corners[2].position) ||
-      !opposite(corners[1].position, corners[3].position))
+  const std::optional<Rect> upright = uprightBox(corners);
+  if (!upright || !std::ranges::all_of(corners, [](const auto& corner) { return corner.color.a >= 1; }))
     return std::nullopt;
-
+  const Rect& box = *upright;
   Rect shown{glm::max(box.min, Vec2{0}), glm::min(box.max, screen)};
   if (primitive.clip)
     shown = {glm::max(shown.min, primitive.clip->min), glm::min(shown.max, primitive.clip->max)};
@@ -97,6 +104,7 @@ std::optional<PixelRect> coverOf(const Primitive& primitive, std::span<const pla
 
 void DisplayList::clear(Vec2 screen) {
   screen_ = screen;
+  background_ = platform::kBlack;
   vertices_.clear();
   primitives_.clear();
 }
@@ -165,7 +173,34 @@ DisplayList DisplayList::withoutHidden(float margin) const {
   return visible;
 }
 
-void DisplayList::replay(platform::Gpu& gpu, std::span<const PixelRect> areas, Color background) const {
+void DisplayList::foldTint() {
+  if (primitives_.size() < 2) return;
+  Primitive& picture = primitives_[0];
+  const Primitive& tint = primitives_[1];
+  const auto corners = verticesOf(tint);
+  const Color color = corners.front().color;
+  const std::optional<Rect> box = uprightBox(corners);
+  const PixelRect screen{glm::ivec2{0}, glm::ivec2(glm::ceil(screen_))};
+  if (tint.texture || tint.blend != Blend::kAlpha || tint.clip || !box ||
+      glm::any(glm::greaterThan(box->min, Vec2{0})) || glm::any(glm::lessThan(box->max, screen_)) ||
+      !(color.a > 0 && color.a < 1) ||
+      !std::ranges::all_of(corners, [&](const auto& corner) { return corner.color == color; }) ||
+      coverOf(picture, verticesOf(picture), screen_, 0) != screen)
+    return;
+  // Premultiplied, the picture at 1 - a over the colour gives (1 - a) picture + a colour, as the fill over
+  // it.
+  for (auto& vertex : std::span(vertices_).subspan(picture.first, picture.count))
+    vertex.color.a *= 1 - color.a;
+  picture.hash = hashOf(picture, verticesOf(picture));
+  background_ = {color.r, color.g, color.b, 1};
+  const std::uint32_t removed = tint.count, first = tint.first;
+  vertices_.erase(vertices_.begin() + first, vertices_.begin() + first + removed);
+  primitives_.erase(primitives_.begin() + 1);
+  for (std::size_t k = 1; k < primitives_.size(); ++k) primitives_[k].first -= removed;
+}
+
+void DisplayList::replay(platform::Gpu& gpu, std::span<const PixelRect> areas) const {
+  const Color background = background_;
   std::vector<platform::Vertex> batch;
   std::vector<int> indices;
   const Primitive* batched = nullptr;

@@ -53,6 +53,8 @@ class DisplayList {
   void clear(Vec2 screen);
 
   Vec2 screen() const { return screen_; }
+  /// What the screen is cleared to before anything is drawn.
+  Color background() const { return background_; }
   const std::vector<Primitive>& primitives() const { return primitives_; }
   std::span<const platform::Vertex> verticesOf(const Primitive& primitive) const {
     return std::span(vertices_).subspan(primitive.first, primitive.count);
@@ -64,11 +66,16 @@ class DisplayList {
   /// edges to the window's pixels.
   DisplayList withoutHidden(float margin) const;
 
-  /// Draws the primitives that meet each area, after clearing it to `background`.
-  void replay(platform::Gpu& gpu, std::span<const PixelRect> areas, Color background) const;
+  /// A translucent fill of the whole screen straight over an opaque picture of the whole screen becomes the
+  /// background, the picture drawn that much translucent over it: the same pixels, with one blend less.
+  void foldTint();
+
+  /// Draws the primitives that meet each area, after clearing it to the background.
+  void replay(platform::Gpu& gpu, std::span<const PixelRect> areas) const;
 
  private:
   Vec2 screen_;
+  Color background_ = platform::kBlack;
   std::vector<platform::Vertex> vertices_;
   std::vector<Primitive> primitives_;
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <glm/common.hpp>
 
 #include "engine/ui/graphic.h"
@@ -11,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr Color kBackground = platform::kBlack;
 constexpr int kChannels = 4;
 
 PixelRect wholeScreen(Vec2 screen) { return {glm::ivec2{0}, glm::ivec2(glm::ceil(screen))}; }
@@ -34,10 +34,12 @@ bool Renderer::draw(std::uint64_t frame, bool whole) {
 
   // Up to a window pixel beyond the screen pixel, and one more for rounding.
   DisplayList next = painter_.recorded().withoutHidden(1 + 1 / gpu.density());
-  const bool kept = gpu.beginFrame() && shown_.screen() == next.screen();
+  next.foldTint();
+  const bool kept =
+      gpu.beginFrame() && shown_.screen() == next.screen() && shown_.background() == next.background();
   const std::vector<PixelRect> damage =
       kept ? damageBetween(shown_, next) : std::vector{wholeScreen(next.screen())};
-  next.replay(gpu, damage, kBackground);
+  next.replay(gpu, damage);
   shown_ = std::move(next);
 
   ++counts_.frames;
@@ -51,18 +53,23 @@ std::optional<std::string> Renderer::differenceFromWhole() {
   platform::Gpu& gpu = painter_.gpu();
   const platform::Bitmap drawn = gpu.readPixels();
   const PixelRect whole = wholeScreen(shown_.screen());
-  painter_.recorded().replay(gpu, {&whole, 1}, kBackground);
+  painter_.recorded().replay(gpu, {&whole, 1});
   const platform::Bitmap redrawn = gpu.readPixels();
   if (drawn.size != redrawn.size) return "The frame changed size";
   int differing = 0;
   std::string first;
-  for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
-    if (std::abs(int(drawn.pixels[i]) - int(redrawn.pixels[i])) <= 1) continue;
-    const auto pixel = static_cast<int>(i / kChannels);
-    if (differing++ == 0) {
-      first = fmt::format("at {},{} (from the top left) channel {} is {} where a whole drawing has {}",
-                          pixel % drawn.size.x, pixel / drawn.size.x, i % kChannels, drawn.pixels[i],
-                          redrawn.pixels[i]);
+  const auto pitch = static_cast<std::size_t>(drawn.pitch());
+  for (std::size_t row = 0; row < drawn.pixels.size(); row += pitch) {
+    // Rows that are the same byte for byte are the rule, and cheap to pass.
+    if (std::memcmp(&drawn.pixels[row], &redrawn.pixels[row], pitch) == 0) continue;
+    for (std::size_t i = row; i < row + pitch; ++i) {
+      if (std::abs(int(drawn.pixels[i]) - int(redrawn.pixels[i])) <= 1) continue;
+      const auto pixel = static_cast<int>(i / kChannels);
+      if (differing++ == 0) {
+        first = fmt::format("at {},{} (from the top left) channel {} is {} where a whole drawing has {}",
+                            pixel % drawn.size.x, pixel / drawn.size.x, i % kChannels, drawn.pixels[i],
+                            redrawn.pixels[i]);
+      }
     }
   }
   if (differing == 0) return std::nullopt;
