@@ -90,6 +90,21 @@ TEST_F(WindowTest, TranslatesThePointerTheBackKeyAndMinimising) {
   EXPECT_TRUE(window.closed());
 }
 
+TEST_F(WindowTest, KeepsTheFrameUntilTheWindowIsExposedOrItsTargetLost) {
+  gpu.beginFrame();
+  gpu.beginArea({Vec2{0}, Vec2{kSide}}, kBlack);
+  fill(nullptr, kWhite);
+  EXPECT_TRUE(gpu.beginFrame());
+  EXPECT_THAT(pixelAt(50, 50), isNear(255, 255, 255));
+  for (const SDL_Event lost :
+       {SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}},
+        SDL_Event{.type = SDL_RENDER_TARGETS_RESET}}) {
+    after({lost});
+    EXPECT_FALSE(gpu.beginFrame());
+    EXPECT_THAT(pixelAt(50, 50), isNear(0, 0, 0));
+  }
+}
+
 TEST(Letterbox, CentresTheScreenInAWideOrATallWindow) {
   const Letterbox wide({720, 1280}, {1000, 640});
   EXPECT_EQ(wide.toWindow({0, 1280}), Vec2(320, 0));
