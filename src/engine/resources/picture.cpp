@@ -49,10 +49,11 @@ Rect opaquePartOf(const PictureDecoder::Bands& bands, glm::ivec2 size) {
   while (left > 0 && opaque(left - 1, centre.y)) --left;
   while (right < size.x && opaque(right, centre.y)) ++right;
   const auto rowOpaque = [&](int y) {
-    for (int x = left; x < right; ++x) {
-      if (!opaque(x, y)) return false;
+    const std::uint8_t* row = rows[y];
+    for (int x = left; row && x < right; ++x) {
+      if (row[4 * x + 3] != 255) return false;
     }
-    return true;
+    return row != nullptr;
   };
   int upper = centre.y, lower = centre.y + 1;
   while (upper > 0 && rowOpaque(upper - 1)) --upper;
