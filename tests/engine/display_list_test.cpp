@@ -97,6 +97,18 @@ TEST(DisplayList, DamagesOnlyAroundWhatChanged) {
   }
 }
 
+TEST(DisplayList, WhatLiesFarOffOrIsNotANumberIsNotRecorded) {
+  DisplayList list(kScreen);
+  quad(list, {Vec2{1e20f}, Vec2{2e20f}});
+  quad(list, {Vec2{-2e20f}, Vec2{-1e20f}});
+  quad(list, {Vec2{std::nanf("")}, Vec2{10}});
+  quad(list, {Vec2{0}, Vec2{10}}, platform::kWhite, nullptr, {Vec2{0}, Vec2{1}},
+       Rect{Vec2{-1e20f}, Vec2{-1e19f}});
+  quad(list, {Vec2{-1e20f}, Vec2{1e20f}});
+  ASSERT_EQ(list.primitives().size(), 1);
+  EXPECT_EQ(list.primitives()[0].bounds, (PixelRect{{0, 0}, {100, 100}}));
+}
+
 TEST(DisplayList, ATextureInThePlaceOfAFreedOneIsNoLongerTheSame) {
   auto texture = std::make_unique<FakeTexture>();
   DisplayList last(kScreen), next(kScreen);

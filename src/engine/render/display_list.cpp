@@ -90,6 +90,7 @@ std::optional<PixelRect> coverOf(const Primitive& primitive, std::span<const pla
   Rect shown{glm::max(box.min, Vec2{0}), glm::min(box.max, screen)};
   if (primitive.clip)
     shown = {glm::max(shown.min, primitive.clip->min), glm::min(shown.max, primitive.clip->max)};
+  shown = {glm::clamp(shown.min, Vec2{0}, screen), glm::clamp(shown.max, Vec2{0}, screen)};
   // An edge inside the screen lands between window pixels wherever the rounding takes it.
   for (int axis = 0; axis < 2; ++axis) {
     if (shown.min[axis] > 0) shown.min[axis] += margin;
@@ -115,13 +116,16 @@ void DisplayList::add(const platform::Texture* texture, Blend blend, const std::
   Rect box{vertices.front().position, vertices.front().position};
   for (const auto& vertex : vertices)
     box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+  // Nothing of what is not a number would show.
+  if (!(box.min.x <= box.max.x && box.min.y <= box.max.y)) return;
+  // Clamped before they become whole numbers, which far-off points would overflow.
   Rect visible{Vec2{0}, screen_};
   if (clip)
-    visible = {glm::max(visible.min, glm::floor(clip->min)), glm::min(visible.max, glm::ceil(clip->max))};
-  const PixelRect bounds{glm::ivec2(glm::max(glm::floor(box.min), visible.min)),
-                         glm::ivec2(glm::min(glm::ceil(box.max), visible.max))};
-  // Also what is not a number: nothing of it would show.
-  if (!(box.min.x <= box.max.x && box.min.y <= box.max.y) || bounds.empty()) return;
+    visible = {glm::clamp(glm::floor(clip->min), Vec2{0}, screen_),
+               glm::clamp(glm::ceil(clip->max), Vec2{0}, screen_)};
+  const PixelRect bounds{glm::ivec2(glm::clamp(glm::floor(box.min), visible.min, visible.max)),
+                         glm::ivec2(glm::clamp(glm::ceil(box.max), visible.min, visible.max))};
+  if (bounds.empty()) return;
 
   Primitive& primitive = primitives_.emplace_back();
   primitive.texture = texture;
