@@ -125,7 +125,8 @@ void SdlGpu::beginArea(const Rect& area, Color color) {
 void SdlGpu::draw(const Texture* texture, Blend blend, const std::optional<Rect>& clip,
                   std::span<const Vertex> vertices, std::span<const int> indices) {
   SDL_Texture* handle = texture ? static_cast<const SdlTexture*>(texture)->handle.get() : nullptr;
-  if (texture && !handle) return;
+  // An empty clip would stand for none.
+  if ((texture && !handle) || SDL_RectEmpty(&area_)) return;
 
   SDL_Rect visible = area_;
   if (clip) {
