@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/render/renderer.h"
+#include "platform/log.h"
 #include "platform/video_file.h"
 
 namespace app {
@@ -31,6 +33,18 @@ void sleepWhileMinimised(Client& client) {
   }
 }
 
+/// Once a second, for the measurements: how much of the screen each frame has drawn again.
+void reportDrawing(const engine::Renderer::Counts& counts, engine::Renderer::Counts& last,
+                   Clock::time_point& lastReport, Clock::time_point now) {
+  if (now - lastReport < 1s || counts.frames == last.frames) return;
+  const auto frames = counts.frames - last.frames;
+  platform::logDebug("Drew {} frames, presented {}, {:.4f} screens of pixels each", frames,
+                     counts.changed - last.changed,
+                     (counts.screensDrawn - last.screensDrawn) / double(frames));
+  last = counts;
+  lastReport = now;
+}
+
 }  // namespace
 
 void runFrameLoop(Client& client) {
@@ -38,6 +52,8 @@ void runFrameLoop(Client& client) {
   Clock::time_point lastStep = Clock::now();
   Clock::time_point nextFrame = lastStep;
   bool firstFrame = true;
+  engine::Renderer::Counts reported;
+  Clock::time_point lastReport = lastStep;
 
   while (!client.window().closed() && !world.host().device.quitRequested()) {
     forwardEvents(client);
@@ -50,8 +66,8 @@ void runFrameLoop(Client& client) {
       lastStep = Clock::now();
       continue;
     }
-    world.draw();
-    client.gpu().present();
+    if (world.draw()) client.gpu().present();
+    reportDrawing(world.renderer().counts(), reported, lastReport, now);
     if (std::exchange(firstFrame, false)) platform::startLoadingVideo();
 
     // A late frame is not made up for by hurrying the next ones.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -18,26 +20,52 @@ class Texture {
     Rect uv;
   };
 
+  explicit Texture(glm::ivec2 size);
   virtual ~Texture() = default;
+
   /// Replaces the pixels that `patch` covers when its top left corner lies at `offset`.
-  virtual void update(const Bitmap& patch, glm::ivec2 offset) = 0;
+  void update(const Bitmap& patch, glm::ivec2 offset);
   /// Drawing code maps uv through this, and draws with the page.
   Placement placement() const { return {page_ ? page_ : this, uv_}; }
 
+  glm::ivec2 size() const { return size_; }
+  /// Unlike the address, never the same for two textures, even when one takes the place of a freed one.
+  std::uint64_t id() const { return id_; }
+  /// Counts the updates.
+  std::uint64_t version() const { return version_; }
+  /// Whether the texels that filtering reads for the part `uv` may have been updated since `version`.
+  bool changedSince(std::uint64_t version, const Rect& uv) const;
+
+  /// A part, as fractions from the top left corner, where every pixel is opaque; whoever fills it knows.
+  Rect opaquePart;
+
  protected:
-  Texture() = default;
-  Texture(const Texture* page, Rect uv) : page_(page), uv_(uv) {}
+  /// A part of `page`.
+  Texture(const Texture& page, Rect uv);
+  virtual void write(const Bitmap& patch, glm::ivec2 offset) = 0;
 
  private:
+  struct Change {
+    glm::ivec2 min{0}, max{0};
+  };
+  /// The areas of the latest updates, by version: enough for the glyphs that a line of text adds in a frame.
+  static constexpr std::uint64_t kRemembered = 32;
+
   const Texture* page_ = nullptr;
   Rect uv_{{0, 0}, {1, 1}};
+  glm::ivec2 size_;
+  std::uint64_t id_;
+  std::uint64_t version_ = 0;
+  std::array<Change, kRemembered> changes_{};
 };
 
 /// A part of a texture that holds many pictures. Its pixels are its page's.
 class TextureRegion final : public Texture {
  public:
-  TextureRegion(const Texture& page, Rect uv) : Texture(&page, uv) {}
-  void update(const Bitmap&, glm::ivec2) override {
+  TextureRegion(const Texture& page, Rect uv) : Texture(page, uv) {}
+
+ protected:
+  void write(const Bitmap&, glm::ivec2) override {
     throw std::logic_error("a region's pixels are its page's");
   }
 };
@@ -46,11 +74,14 @@ struct Vertex {
   Vec2 position;  ///< Screen pixels, origin bottom left.
   Vec2 uv;        ///< 0..1, origin top left.
   Color color;
+
+  bool operator==(const Vertex&) const = default;
 };
 
 enum class Blend { kAlpha, kAdd };
 
-/// Draws triangles onto the screen, which is letterboxed into the window.
+/// Draws triangles onto the screen, which is letterboxed into the window. It keeps the last frame, so that a
+/// new one need only draw again the areas where it differs.
 class Gpu {
  public:
   virtual ~Gpu() = default;
@@ -62,12 +93,17 @@ class Gpu {
   /// Its pixels are unspecified until they are updated.
   virtual std::unique_ptr<Texture> createTexture(glm::ivec2 size) = 0;
 
-  virtual void beginFrame() = 0;
+  /// Whether the last frame is still there to draw over: not at first, nor once the window has changed size,
+  /// been exposed or restored, or lost its pixels. Otherwise the whole window is black.
+  virtual bool beginFrame() = 0;
+  /// Clears an area of the screen to `color`, and confines what is drawn until the next call to it.
+  virtual void beginArea(const Rect& area, Color color) = 0;
   /// Without a texture the triangles take their vertices' colours.
   virtual void draw(const Texture* texture, Blend blend, const std::optional<Rect>& clip,
                     std::span<const Vertex> vertices, std::span<const int> indices) = 0;
-  /// What has been drawn since `beginFrame`.
+  /// The frame as drawn so far.
   virtual Bitmap readPixels() = 0;
+  /// Shows the frame in the window.
   virtual void present() = 0;
 };
 

@@ -109,14 +109,16 @@ TEST_F(PackedPicture, AnOwnersLooseFileWinsAndEveryPackedOneIsListed) {
 TEST_F(PackedPicture, APageIsOneDrawForAllOfItsPictures) {
   struct Recording : platform::Gpu {
     struct Plain : platform::Texture {
-      void update(const platform::Bitmap&, glm::ivec2) override {}
+      explicit Plain(glm::ivec2 size) : Texture(size) {}
+      void write(const platform::Bitmap&, glm::ivec2) override {}
     };
     Vec2 screenSize() const override { return {100, 100}; }
     float density() const override { return 1; }
-    std::unique_ptr<platform::Texture> createTexture(glm::ivec2) override {
-      return std::make_unique<Plain>();
+    std::unique_ptr<platform::Texture> createTexture(glm::ivec2 size) override {
+      return std::make_unique<Plain>(size);
     }
-    void beginFrame() override {}
+    bool beginFrame() override { return false; }
+    void beginArea(const Rect&, Color) override {}
     void draw(const platform::Texture* texture, Blend, const std::optional<Rect>&,
               std::span<const platform::Vertex> vertices, std::span<const int>) override {
       draws.emplace_back(texture, std::vector(vertices.begin(), vertices.end()));
@@ -137,7 +139,8 @@ TEST_F(PackedPicture, APageIsOneDrawForAllOfItsPictures) {
   Painter painter(gpu, decoder);
   painter.beginFrame(1, true);
   for (const Sprite& sprite : sprites) painter.picture(sprite, {{10, 10}, {20, 30}}, kWhite);
-  painter.flush();
+  const PixelRect screen{{0, 0}, {100, 100}};
+  painter.recorded().replay(gpu, {&screen, 1});
 
   ASSERT_EQ(gpu.draws.size(), 2u);
   EXPECT_EQ(gpu.draws[0].first, page->texture({gpu, decoder}));

@@ -83,16 +83,18 @@ TEST(PictureShrinker, RowsThatThePictureDoesNotHaveAreRefused) {
 class TextureCounter : public platform::Gpu {
  public:
   struct Texture : platform::Texture {
-    void update(const platform::Bitmap&, glm::ivec2) override {}
+    explicit Texture(glm::ivec2 size) : platform::Texture(size) {}
+    void write(const platform::Bitmap&, glm::ivec2) override {}
   };
 
   Vec2 screenSize() const override { return {720, 1280}; }
   float density() const override { return windowDensity; }
   std::unique_ptr<platform::Texture> createTexture(glm::ivec2 size) override {
     made.push_back(size);
-    return std::make_unique<Texture>();
+    return std::make_unique<Texture>(size);
   }
-  void beginFrame() override {}
+  bool beginFrame() override { return false; }
+  void beginArea(const Rect&, platform::Color) override {}
   void draw(const platform::Texture*, platform::Blend, const std::optional<Rect>&,
             std::span<const platform::Vertex>, std::span<const int>) override {}
   platform::Bitmap readPixels() override { return {}; }

@@ -47,6 +47,7 @@ class WindowTest : public testing::Test {
 
 TEST_F(WindowTest, BlendsAddsClampsAndClips) {
   gpu.beginFrame();
+  gpu.beginArea({Vec2{0}, Vec2{kSide}}, kBlack);
   fill(nullptr, {-1, 0, 7, 1});
   fill(nullptr, {1, 0, 0, 0.5f}, Blend::kAlpha, Rect{{0, 0}, {50, 50}});
   fill(nullptr, {0, 1, 0, 0.5f}, Blend::kAdd, Rect{{50, 50}, {500, 500}});
@@ -60,6 +61,7 @@ TEST_F(WindowTest, TheColourOfATransparentPixelLeavesNoFringe) {
   const auto whiteBesideClearBlack = gpu.createTexture({2, 1});
   whiteBesideClearBlack->update({{2, 1}, {255, 255, 255, 255, 0, 0, 0, 0}}, {0, 0});
   gpu.beginFrame();
+  gpu.beginArea({Vec2{0}, Vec2{kSide}}, kBlack);
   fill(nullptr, kWhite);
   fill(whiteBesideClearBlack.get(), kWhite);
   EXPECT_THAT(pixelAt(50, 50), isNear(255, 255, 255));
@@ -103,6 +105,21 @@ TEST_F(WindowTest, TellsWhereTheInputMethodIsConverting) {
   EXPECT_EQ(converting.converted, 2);
   EXPECT_EQ(std::get<TextComposed>(events[1]).cursor, std::string::npos) << "none given is at the end";
   EXPECT_EQ(std::get<TextComposed>(events[1]).converted, 0);
+}
+
+TEST_F(WindowTest, KeepsTheFrameUntilTheWindowIsExposedOrItsTargetLost) {
+  gpu.beginFrame();
+  gpu.beginArea({Vec2{0}, Vec2{kSide}}, kBlack);
+  fill(nullptr, kWhite);
+  EXPECT_TRUE(gpu.beginFrame());
+  EXPECT_THAT(pixelAt(50, 50), isNear(255, 255, 255));
+  for (const SDL_Event lost :
+       {SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}},
+        SDL_Event{.type = SDL_RENDER_TARGETS_RESET}}) {
+    after({lost});
+    EXPECT_FALSE(gpu.beginFrame());
+    EXPECT_THAT(pixelAt(50, 50), isNear(0, 0, 0));
+  }
 }
 
 TEST(Letterbox, CentresTheScreenInAWideOrATallWindow) {

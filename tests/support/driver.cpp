@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <glm/common.hpp>
 
+#include "engine/render/renderer.h"
 #include "engine/scene/shown.h"
 #include "engine/ui/event_router.h"
 #include "platform/text_entry.h"
@@ -71,9 +72,21 @@ void writeSnapshot(std::string_view name) {
   std::filesystem::create_directories(folder);
   world().draw(true);
   EXPECT_TRUE(platform::writePng(world().host().gpu.readPixels(), folder / fmt::format("{}.png", name)));
+  expectDrawnAsWhole();
 }
 
 }  // namespace
+
+void expectDrawnAsWhole() {
+  const std::optional<std::string> difference = world().renderer().differenceFromWhole();
+  EXPECT_FALSE(difference) << *difference;
+}
+
+void Driver::step() {
+  world().step(frameTime);
+  // A frame that changes nothing is the one checked before.
+  if (drawEvery > 0 && ++stepsTaken_ % drawEvery == 0 && world().draw()) expectDrawnAsWhole();
+}
 
 Driver& Driver::frames(int count) {
   while (count-- > 0) step();

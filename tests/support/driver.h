@@ -28,6 +28,8 @@ class Driver {
   /// While the server's fields hold their longest values, a text may be cut short to fit: it ends in an
   /// ellipsis inside its box.
   bool longestValues = false;
+  /// When set, every this many frames are drawn, each checked against a whole drawing of it.
+  int drawEvery = 0;
 
   Driver& frames(int count);
   Driver& wait(float seconds);
@@ -90,11 +92,16 @@ class Driver {
 
  protected:
   /// One frame of the world, and of whatever stands around it.
-  virtual void step() { engine::world().step(frameTime); }
+  virtual void step();
 
  private:
   Driver& tapAny(const std::function<std::vector<Ref<Object>>()>& candidates, std::string_view what);
   void wheelTowards(const Object& target);
+
+  int stepsTaken_ = 0;
 };
+
+/// Fails the test where the frame last drawn, which drew only what had changed, differs from a whole drawing.
+void expectDrawnAsWhole();
 
 }  // namespace test

@@ -44,6 +44,7 @@ bool answersTaps(const Control& control) {
 RandomPlayer::RandomPlayer(Player& player, TestServer& server, std::uint32_t seed)
     : player_(player), server_(server), random_(seed) {
   player.seed = seed;
+  player.drawEvery = 10;
   player.connect = [this] {
     return std::make_unique<LateReplies>(
         [this] { return slowNetwork_ && chance(0.6f) ? between(0, kLongestDelay) : 0; });

@@ -6,7 +6,7 @@
 namespace engine {
 
 void Painter::beginFrame(std::uint64_t frame, bool whole) {
-  gpu_.beginFrame();
+  recorded_.clear(gpu_.screenSize());
   pictures_.frame = frame;
   pictures_.waits = whole;
 }
@@ -38,28 +38,14 @@ void Painter::fan(const platform::Texture* texture, std::span<const platform::Ve
   if (vertices.empty() || vertices.front().color.a * state.tint.a <= 0) return;
   // Pictures that share a page share a draw.
   const auto [page, part] = texture ? texture->placement() : platform::Texture::Placement{nullptr, kWhole};
-  if (page != texture_ || blend != blend_ || state.clip != clip_) {
-    flush();
-    texture_ = page;
-    blend_ = blend;
-    clip_ = state.clip;
-  }
-  const int first = static_cast<int>(vertices_.size());
+  onScreen_.clear();
   for (const auto& [position, uv, c] : vertices) {
     const Color clamped{saturate(c.r), saturate(c.g), saturate(c.b), saturate(c.a)};
     // Clamped to the part as the GPU clamps to a whole texture.
     const Vec2 onPage = page == texture ? uv : part.at(glm::clamp(uv, 0.f, 1.f));
-    vertices_.push_back({state.toScreen(position), onPage, clamped * state.tint});
+    onScreen_.push_back({state.toScreen(position), onPage, clamped * state.tint});
   }
-  for (int next = first + 2; next < std::ssize(vertices_); ++next) {
-    indices_.insert(indices_.end(), {first, next - 1, next});
-  }
-}
-
-void Painter::flush() {
-  if (!indices_.empty()) gpu_.draw(texture_, blend_, clip_, vertices_, indices_);
-  vertices_.clear();
-  indices_.clear();
+  recorded_.add(page, blend, state.clip, onScreen_);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/display_list.h"
 #include "engine/resources/picture.h"
 #include "engine/transform.h"
 #include "platform/gpu.h"
@@ -13,7 +14,7 @@ namespace engine {
 
 using platform::Blend;
 
-/// Collects shapes in an object's own units into as few draw calls as their order allows.
+/// Records shapes in an object's own units as a frame's list of what it draws.
 class Painter {
  public:
   /// Where shapes go and how they are coloured; set by whoever walks the tree.
@@ -32,6 +33,7 @@ class Painter {
   platform::Gpu& gpu() { return gpu_; }
   /// A whole drawing waits for the pictures that it meets for the first time.
   void beginFrame(std::uint64_t frame, bool whole);
+  const DisplayList& recorded() const { return recorded_; }
   /// Without a texture, a plain fill.
   void quad(const platform::Texture* texture, const Rect& area, const Rect& uv, Color color,
             Blend blend = Blend::kAlpha);
@@ -40,16 +42,12 @@ class Painter {
   const platform::Texture* textureFor(const Sprite& sprite, const Rect& area, Color color);
   /// Triangles that share the first vertex.
   void fan(const platform::Texture* texture, std::span<const platform::Vertex> vertices, Blend blend);
-  void flush();
 
  private:
   platform::Gpu& gpu_;
   PictureRequest pictures_;
-  const platform::Texture* texture_ = nullptr;
-  Blend blend_ = Blend::kAlpha;
-  std::optional<Rect> clip_;
-  std::vector<platform::Vertex> vertices_;
-  std::vector<int> indices_;
+  DisplayList recorded_;
+  std::vector<platform::Vertex> onScreen_;
 };
 
 }  // namespace engine

@@ -1,27 +1,92 @@
 #include "engine/render/renderer.h"
 
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <glm/common.hpp>
+
 #include "engine/ui/graphic.h"
+#include "platform/fonts.h"
 
 namespace engine {
+namespace {
 
-void Renderer::draw(std::uint64_t frame, bool whole) {
+constexpr int kChannels = 4;
+
+PixelRect wholeScreen(Vec2 screen) { return {glm::ivec2{0}, glm::ivec2(glm::ceil(screen))}; }
+
+}  // namespace
+
+bool Renderer::draw(std::uint64_t frame, bool whole) {
+  platform::Gpu& gpu = painter_.gpu();
+  // Before any glyph is recorded: the list must not outlive its textures.
+  if (fonts_.crowded()) fonts_.clear();
   painter_.beginFrame(frame, whole);
   if (!cameras_.all().empty()) drawWorld(*cameras_.all().back());
   for (const Canvas* canvas : canvases_.sorted()) {
     canvas->visit(Canvas::Pass::kDraw,
                   [this](Graphic& graphic, const Rect& rect, const Painter::State& state) {
-                    painter_.state = state;
+                    place(state);
                     guarded(graphic, [&] { graphic.draw(painter_, rect); });
                   });
   }
-  painter_.flush();
+
+  // Up to a window pixel beyond the screen pixel, and one more for rounding.
+  DisplayList next = painter_.recorded().withoutHidden(1 + 1 / gpu.density());
+  next.foldTint();
+  const bool kept =
+      gpu.beginFrame() && shown_.screen() == next.screen() && shown_.background() == next.background();
+  const std::vector<PixelRect> damage =
+      kept ? damageBetween(shown_, next) : std::vector{wholeScreen(next.screen())};
+  next.replay(gpu, damage);
+  shown_ = std::move(next);
+
+  ++counts_.frames;
+  counts_.changed += !damage.empty();
+  const double screenArea = double(wholeScreen(shown_.screen()).area());
+  for (const PixelRect& area : damage) counts_.screensDrawn += double(area.area()) / screenArea;
+  return !damage.empty();
+}
+
+std::optional<std::string> Renderer::differenceFromWhole() {
+  platform::Gpu& gpu = painter_.gpu();
+  const platform::Bitmap drawn = gpu.readPixels();
+  const PixelRect whole = wholeScreen(shown_.screen());
+  painter_.recorded().replay(gpu, {&whole, 1});
+  const platform::Bitmap redrawn = gpu.readPixels();
+  if (drawn.size != redrawn.size) return "The frame changed size";
+  int differing = 0;
+  std::string first;
+  const auto pitch = static_cast<std::size_t>(drawn.pitch());
+  for (std::size_t row = 0; row < drawn.pixels.size(); row += pitch) {
+    // Rows that are the same byte for byte are the rule, and cheap to pass.
+    if (std::memcmp(&drawn.pixels[row], &redrawn.pixels[row], pitch) == 0) continue;
+    for (std::size_t i = row; i < row + pitch; ++i) {
+      if (std::abs(int(drawn.pixels[i]) - int(redrawn.pixels[i])) <= 1) continue;
+      const auto pixel = static_cast<int>(i / kChannels);
+      if (differing++ == 0) {
+        first = fmt::format("at {},{} (from the top left) channel {} is {} where a whole drawing has {}",
+                            pixel % drawn.size.x, pixel / drawn.size.x, i % kChannels, drawn.pixels[i],
+                            redrawn.pixels[i]);
+      }
+    }
+  }
+  if (differing == 0) return std::nullopt;
+  return fmt::format("{} channels differ from a whole drawing; first {}", differing, first);
+}
+
+void Renderer::place(Painter::State state) {
+  const float density = painter_.gpu().density();
+  if (density > 0) state.toScreen.origin = glm::round(state.toScreen.origin * density) / density;
+  painter_.state = state;
 }
 
 void Renderer::drawWorld(const Camera& camera) {
   const Transform toScreen = camera.toScreen();
   const Transform fromPixels = Transform::of(Vec2{0}, 0, Vec2{1 / kPixelsPerWorldUnit});
   for (WorldGraphic* graphic : worldGraphics_.sorted()) {
-    painter_.state = {toScreen * graphic->object().toWorld() * fromPixels};
+    place({toScreen * graphic->object().toWorld() * fromPixels});
     graphic->draw(painter_);
   }
 }

@@ -32,7 +32,7 @@ World::World(Host host)
       resources_(host_.resourceRoot),
       blueprints_(std::make_unique<Blueprints>(resources_)),
       events_(std::make_unique<EventRouter>()),
-      renderer_(std::make_unique<Renderer>(host_.gpu)),
+      renderer_(std::make_unique<Renderer>(host_.gpu, host_.fonts)),
       random_(host_.seed) {
   assert(!current);
   current = this;
@@ -62,7 +62,7 @@ void World::step(float frameTime) {
   freeDestroyed();
 }
 
-void World::draw(bool whole) { renderer_->draw(frame_, whole); }
+bool World::draw(bool whole) { return renderer_->draw(frame_, whole); }
 
 void World::applyPendingLoads() {
   for (const PendingLoad& load : std::exchange(pendingLoads_, {})) {

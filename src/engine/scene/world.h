@@ -53,9 +53,11 @@ class World {
 
   /// Everything of a frame but the drawing. Throws `ContentError` when a scene file is broken.
   void step(float frameTime);
-  /// Draws what the last step left; the caller presents it. A picture that is met for the first time shows
-  /// from the next frame on; a `whole` drawing, such as one that is read back, waits for it.
-  void draw(bool whole = false);
+  /// Draws what the last step left, and whether that has changed anything: only then has the caller to
+  /// present it. A picture that is met for the first time shows from the next frame on; a `whole` drawing,
+  /// such as one that is read back, waits for it.
+  bool draw(bool whole = false);
+  Renderer& renderer() { return *renderer_; }
 
   const Host& host() const { return host_; }
   Resources& resources() { return resources_; }

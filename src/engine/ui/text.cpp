@@ -189,10 +189,6 @@ void Text::draw(Painter& painter, const Rect& rect) {
   const float density = painter.gpu().density();
   const float scale = TextRaster::scaleOf(painter.state.toScreen, density);
   if (text_.empty() || !(scale > 0) || color.a * painter.state.tint.a <= 0) return;
-  if (fonts().crowded()) {
-    painter.flush();
-    fonts().clear();
-  }
 
   const float previousScale = std::exchange(lastDrawnScale_, scale);
   const Layout& layout = layoutIn(rect.size());

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_gpu.h"
 
+#include <utility>
+
 #include "platform/log.h"
 
 namespace platform {
@@ -34,7 +36,8 @@ SDL_BlendMode premultipliedBlendMode() {
 class SdlTexture : public Texture {
  public:
   SdlTexture(SDL_Renderer* renderer, glm::ivec2 size)
-      : handle(
+      : Texture(size),
+        handle(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)) {
     if (!handle) {
       logError("Cannot make a texture of {} x {}: {}", size.x, size.y, SDL_GetError());
@@ -44,7 +47,10 @@ class SdlTexture : public Texture {
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
   }
 
-  void update(const Bitmap& patch, glm::ivec2 offset) override {
+  const Owned<SDL_Texture, SDL_DestroyTexture> handle;
+
+ private:
+  void write(const Bitmap& patch, glm::ivec2 offset) override {
     std::vector<Uint8> band;
     for (int top = 0; top < patch.size.y; top += Bitmap::kBandRows) {
       const SDL_Rect area{offset.x, offset.y + top, patch.size.x,
@@ -55,8 +61,6 @@ class SdlTexture : public Texture {
       SDL_UpdateTexture(handle.get(), &area, band.data(), patch.pitch());
     }
   }
-
-  const Owned<SDL_Texture, SDL_DestroyTexture> handle;
 };
 
 }  // namespace
@@ -80,25 +84,54 @@ std::unique_ptr<Texture> SdlGpu::createTexture(glm::ivec2 size) {
   return std::make_unique<SdlTexture>(renderer_.get(), size);
 }
 
-void SdlGpu::beginFrame() {
+bool SdlGpu::beginFrame() {
   glm::ivec2 output{0};
   SDL_GetRendererOutputSize(renderer_.get(), &output.x, &output.y);
-  letterbox_ = Letterbox(screenSize_, glm::max(output, 1));
+  output = glm::max(output, 1);
+  letterbox_ = Letterbox(screenSize_, output);
+  if (output != frameSize_ || !frame_) {
+    frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                   output.x, output.y));
+    if (!frame_) throwSdlError("Cannot keep the frame");
+    // Shown as it is: a plain copy, pixel for pixel.
+    SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);
+    frameSize_ = output;
+    kept_ = false;
+  }
+  SDL_SetRenderTarget(renderer_.get(), frame_.get());
+  if (std::exchange(kept_, true)) return true;
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
+  return false;
+}
+
+void SdlGpu::beginArea(const Rect& area, Color color) {
+  const Vec2 topLeft = glm::floor(letterbox_.toWindow({area.min.x, area.max.y}));
+  const Vec2 bottomRight = glm::ceil(letterbox_.toWindow({area.max.x, area.min.y}));
+  const SDL_Rect wanted{int(topLeft.x), int(topLeft.y), int(bottomRight.x - topLeft.x),
+                        int(bottomRight.y - topLeft.y)};
+  const SDL_Rect screen = screenArea();
+  if (!SDL_IntersectRect(&screen, &wanted, &area_)) area_ = {};
+  const SDL_Color clear = premultiplied(color, Blend::kAlpha);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderFillRect(renderer_.get(), &area_);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedBlendMode());
 }
 
 void SdlGpu::draw(const Texture* texture, Blend blend, const std::optional<Rect>& clip,
                   std::span<const Vertex> vertices, std::span<const int> indices) {
   SDL_Texture* handle = texture ? static_cast<const SdlTexture*>(texture)->handle.get() : nullptr;
-  if (texture && !handle) return;
+  // An empty clip would stand for none.
+  if ((texture && !handle) || SDL_RectEmpty(&area_)) return;
 
-  SDL_Rect visible = screenArea();
+  SDL_Rect visible = area_;
   if (clip) {
-    const SDL_Rect screen = visible;
     const SDL_Rect wanted = toWindow(letterbox_, *clip);
-    if (!SDL_IntersectRect(&screen, &wanted, &visible)) return;
+    if (!SDL_IntersectRect(&area_, &wanted, &visible)) return;
   }
 
   converted_.clear();
@@ -114,10 +147,20 @@ void SdlGpu::draw(const Texture* texture, Blend blend, const std::optional<Rect>
 }
 
 Bitmap SdlGpu::readPixels() {
+  SDL_SetRenderTarget(renderer_.get(), frame_.get());
   const SDL_Rect area = screenArea();
   Bitmap bitmap = Bitmap::blank({area.w, area.h});
   SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.pitch());
   return bitmap;
+}
+
+void SdlGpu::present() {
+  if (!frame_) return;
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer_.get());
+  SDL_SetRenderTarget(renderer_.get(), frame_.get());
 }
 
 }  // namespace platform

@@ -11,27 +11,35 @@ namespace platform {
 /// The whole window pixels that a rectangle of the screen covers.
 SDL_Rect toWindow(const Letterbox& letterbox, const Rect& rect);
 
-/// Draws through SDL's renderer. Colours are premultiplied on their way in, so that filtering leaves no
-/// fringe around a picture's edges.
+/// Draws through SDL's renderer into a texture of the window's size, which keeps the frame between presents.
+/// Colours are premultiplied on their way in, so that filtering leaves no fringe around a picture's edges.
 class SdlGpu : public Gpu {
  public:
   SdlGpu(SDL_Window& window, Vec2 screenSize);
 
+  /// The window shows nothing of the kept frame, or the frame has lost its pixels.
+  void forget() { kept_ = false; }
+
   Vec2 screenSize() const override { return screenSize_; }
   float density() const override { return letterbox_.scale(); }
   std::unique_ptr<Texture> createTexture(glm::ivec2 size) override;
-  void beginFrame() override;
+  bool beginFrame() override;
+  void beginArea(const Rect& area, Color color) override;
   void draw(const Texture* texture, Blend blend, const std::optional<Rect>& clip,
             std::span<const Vertex> vertices, std::span<const int> indices) override;
   Bitmap readPixels() override;
-  void present() override { SDL_RenderPresent(renderer_.get()); }
+  void present() override;
 
  private:
   SDL_Rect screenArea() const { return toWindow(letterbox_, {Vec2{0}, screenSize_}); }
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  Owned<SDL_Texture, SDL_DestroyTexture> frame_;
+  glm::ivec2 frameSize_{0};
+  bool kept_ = false;
   Vec2 screenSize_;
   Letterbox letterbox_;
+  SDL_Rect area_{};
   std::vector<SDL_Vertex> converted_;
 };
 

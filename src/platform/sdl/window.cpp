@@ -136,6 +136,8 @@ struct Window::State : TextEntry {
         return composed(Owned<char, SDL_free>(event.editExt.text).get(), event.editExt.start,
                         event.editExt.length);
       case SDL_WINDOWEVENT: return noteWindowChange(event.window.event);
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: gpu.forget(); return std::nullopt;
       case SDL_QUIT: closed = true; return std::nullopt;
       default: return std::nullopt;
     }
@@ -143,6 +145,11 @@ struct Window::State : TextEntry {
 
   std::optional<Event> noteWindowChange(Uint8 change) {
     if (change == SDL_WINDOWEVENT_SIZE_CHANGED) followComposition();
+    if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SHOWN ||
+        change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
+        change == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      gpu.forget();
+    }
     const bool wasMinimised = minimised;
     if (change == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
     if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) minimised = false;
