@@ -98,6 +98,12 @@ class Gpu {
   virtual bool beginFrame() = 0;
   /// Clears an area of the screen to `color`, and confines what is drawn until the next call to it.
   virtual void beginArea(const Rect& area, Color color) = 0;
+  /// Keeps a copy of the frame as drawn so far, to lie under later drawing; false where none can be kept. It
+  /// is lost with the frame.
+  virtual bool keepUnderlay() { return false; }
+  /// As `beginArea`, but the area takes the kept copy's pixels.
+  virtual void beginAreaOnUnderlay(const Rect& area) { beginArea(area, kBlack); }
+  virtual void dropUnderlay() {}
   /// Without a texture the triangles take their vertices' colours.
   virtual void draw(const Texture* texture, Blend blend, const std::optional<Rect>& clip,
                     std::span<const Vertex> vertices, std::span<const int> indices) = 0;

@@ -255,5 +255,29 @@ TEST_F(DrawingTest, AStillScreenPresentsNothingAndAStalePixelIsCaught) {
   EXPECT_THAT(*difference, testing::HasSubstr("at 0,1279"));
 }
 
+TEST_F(DrawingTest, WhatStandsStillUnderMovingDrawingIsKeptAndTheFrameStaysTheSame) {
+  start(R"(<Canvas>
+             <Image name="backdrop" size="720,1280" solid="true" color="#3050a0"/>
+             <Image name="veil" size="600,900" solid="true" color="#00000080"/>
+             <Image name="mark" size="100" solid="true" color="#ff0000c0"/>
+             <Image name="badge" size="80" pos="0,500" solid="true" color="#ffffff"/>
+           </Canvas>)");
+  Object& mark = *findObject("mark");
+  for (int frame = 0; frame < 40; ++frame) {
+    mark.position = {frame * 5.f, 0};
+    ASSERT_TRUE(world().draw());
+  }
+  EXPECT_GT(world().renderer().counts().underlaid, 0u);
+  EXPECT_EQ(world().renderer().differenceFromWhole(), std::nullopt);
+
+  // A change under the kept part lets it go.
+  findObject("veil")->get<Image>()->color = {0, 0, 0, 0.25f};
+  mark.position = {-100, 0};
+  const auto before = world().renderer().counts().underlaid;
+  ASSERT_TRUE(world().draw());
+  EXPECT_EQ(world().renderer().counts().underlaid, before);
+  EXPECT_EQ(world().renderer().differenceFromWhole(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace engine

@@ -203,7 +203,7 @@ void DisplayList::foldTint() {
   for (std::size_t k = 1; k < primitives_.size(); ++k) primitives_[k].first -= removed;
 }
 
-void DisplayList::replay(platform::Gpu& gpu, std::span<const PixelRect> areas) const {
+void DisplayList::replay(platform::Gpu& gpu, std::span<const PixelRect> areas, Range range) const {
   const Color background = background_;
   std::vector<platform::Vertex> batch;
   std::vector<int> indices;
@@ -214,8 +214,14 @@ void DisplayList::replay(platform::Gpu& gpu, std::span<const PixelRect> areas) c
     indices.clear();
   };
   for (const PixelRect& area : areas) {
-    gpu.beginArea(area.toRect(), background);
-    for (const Primitive& primitive : primitives_) {
+    if (range.onUnderlay) {
+      gpu.beginAreaOnUnderlay(area.toRect());
+    } else {
+      gpu.beginArea(area.toRect(), background);
+    }
+    const std::size_t from = std::min(range.first, primitives_.size());
+    const std::size_t to = std::min(range.end, primitives_.size());
+    for (const Primitive& primitive : std::span(primitives_).subspan(from, to - from)) {
       if (!primitive.bounds.overlaps(area)) continue;
       if (batched && (primitive.texture != batched->texture || primitive.blend != batched->blend ||
                       primitive.clip != batched->clip))
@@ -229,6 +235,15 @@ void DisplayList::replay(platform::Gpu& gpu, std::span<const PixelRect> areas) c
     }
     flush();
   }
+}
+
+std::size_t unchangedPrefix(const DisplayList& last, const DisplayList& next) {
+  const auto& before = last.primitives();
+  const auto& after = next.primitives();
+  std::size_t count = 0;
+  while (count < before.size() && count < after.size() && next.same(after[count], last, before[count]))
+    ++count;
+  return count;
 }
 
 std::vector<PixelRect> damageBetween(const DisplayList& last, const DisplayList& next) {

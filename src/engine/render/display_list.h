@@ -71,7 +71,15 @@ class DisplayList {
   void foldTint();
 
   /// Draws the primitives that meet each area, after clearing it to the background.
-  void replay(platform::Gpu& gpu, std::span<const PixelRect> areas) const;
+  void replay(platform::Gpu& gpu, std::span<const PixelRect> areas) const { replay(gpu, areas, {0, npos}); }
+  /// The primitives from `first` up to `end`, each area begun on the underlay rather than cleared if
+  /// `onUnderlay`.
+  struct Range {
+    std::size_t first, end;
+    bool onUnderlay = false;
+  };
+  static constexpr std::size_t npos = std::size_t(-1);
+  void replay(platform::Gpu& gpu, std::span<const PixelRect> areas, Range range) const;
 
  private:
   Vec2 screen_;
@@ -83,6 +91,9 @@ class DisplayList {
 /// The few rectangles outside which `next` draws what `last` did: around what either has and the other lacks,
 /// matched in order.
 std::vector<PixelRect> damageBetween(const DisplayList& last, const DisplayList& next);
+
+/// How many primitives at the start of `next` draw just what those of `last` did.
+std::size_t unchangedPrefix(const DisplayList& last, const DisplayList& next);
 
 /// Adds an area to a few rectangles, joining those that a join wastes little on, and never more than a few.
 void addDamage(std::vector<PixelRect>& rects, PixelRect area);

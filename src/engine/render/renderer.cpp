@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <glm/common.hpp>
+#include <limits>
 
 #include "engine/ui/graphic.h"
 #include "platform/fonts.h"
@@ -37,9 +38,10 @@ bool Renderer::draw(std::uint64_t frame, bool whole) {
   next.foldTint();
   const bool kept =
       gpu.beginFrame() && shown_.screen() == next.screen() && shown_.background() == next.background();
+  if (!kept) underlay_ = 0;
   const std::vector<PixelRect> damage =
       kept ? damageBetween(shown_, next) : std::vector{wholeScreen(next.screen())};
-  next.replay(gpu, damage);
+  if (!damage.empty()) drawDamage(next, damage, kept ? unchangedPrefix(shown_, next) : 0);
   shown_ = std::move(next);
 
   ++counts_.frames;
@@ -47,6 +49,33 @@ bool Renderer::draw(std::uint64_t frame, bool whole) {
   const double screenArea = double(wholeScreen(shown_.screen()).area());
   for (const PixelRect& area : damage) counts_.screensDrawn += double(area.area()) / screenArea;
   return !damage.empty();
+}
+
+void Renderer::drawDamage(const DisplayList& next, const std::vector<PixelRect>& damage, std::size_t still) {
+  platform::Gpu& gpu = painter_.gpu();
+  if (underlay_ > still) {
+    underlay_ = 0;
+    gpu.dropUnderlay();
+  }
+  stillFrames_ = still == stillPrefix_ ? stillFrames_ + 1 : 0;
+  stillPrefix_ = still;
+  // What has stood still under moving drawing for a while is drawn once more, whole, and kept to lie under
+  // it; the frame then holds the underlay alone, so what lies over it is drawn again everywhere.
+  if (underlay_ == 0 && still > 0 && stillFrames_ >= kFramesBeforeUnderlay) {
+    const PixelRect whole = wholeScreen(next.screen());
+    next.replay(gpu, {&whole, 1}, {0, still});
+    if (gpu.keepUnderlay()) {
+      underlay_ = still;
+      next.replay(gpu, {&whole, 1}, {still, DisplayList::npos, true});
+    } else {
+      stillFrames_ = std::numeric_limits<int>::min();  // Not to be tried again while this prefix stands.
+      next.replay(gpu, {&whole, 1});
+    }
+    counts_.underlaid += underlay_ > 0;
+    return;
+  }
+  next.replay(gpu, damage, {underlay_, DisplayList::npos, underlay_ > 0});
+  counts_.underlaid += underlay_ > 0;
 }
 
 std::optional<std::string> Renderer::differenceFromWhole() {

@@ -19,7 +19,8 @@ class Renderer {
  public:
   struct Counts {
     std::uint64_t frames = 0, changed = 0;
-    double screensDrawn = 0;  ///< The damaged share of the screen, summed over the frames.
+    double screensDrawn = 0;      ///< The damaged share of the screen, summed over the frames.
+    std::uint64_t underlaid = 0;  ///< Frames drawn over what stood still.
   };
 
   Renderer(platform::Gpu& gpu, platform::Fonts& fonts) : painter_(gpu, decoder_), fonts_(fonts) {}
@@ -33,6 +34,8 @@ class Renderer {
   const Counts& counts() const { return counts_; }
 
  private:
+  /// Draws the damaged areas, from the underlay where the first `still` primitives have not changed.
+  void drawDamage(const DisplayList& next, const std::vector<PixelRect>& damage, std::size_t still);
   void drawWorld(const Camera& camera);
   /// Moves a graphic onto whole window pixels, so that slow motion changes the frame only as it shows.
   void place(Painter::State state);
@@ -42,6 +45,12 @@ class Renderer {
   platform::Fonts& fonts_;
   DisplayList shown_;
   Counts counts_;
+  /// Frames for which the start of the list stands still before it is kept as an underlay: enough that it is
+  /// worth the one whole drawing.
+  static constexpr int kFramesBeforeUnderlay = 30;
+  std::size_t underlay_ = 0;  ///< The primitives at the start of `shown_` that the underlay holds.
+  std::size_t stillPrefix_ = 0;
+  int stillFrames_ = 0;
   Shown<Camera> cameras_;
   Shown<WorldGraphic> worldGraphics_;
   Shown<Canvas> canvases_;

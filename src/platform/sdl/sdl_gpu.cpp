@@ -107,19 +107,46 @@ bool SdlGpu::beginFrame() {
   return false;
 }
 
-void SdlGpu::beginArea(const Rect& area, Color color) {
+void SdlGpu::confineTo(const Rect& area) {
   const Vec2 topLeft = glm::floor(letterbox_.toWindow({area.min.x, area.max.y}));
   const Vec2 bottomRight = glm::ceil(letterbox_.toWindow({area.max.x, area.min.y}));
   const SDL_Rect wanted{int(topLeft.x), int(topLeft.y), int(bottomRight.x - topLeft.x),
                         int(bottomRight.y - topLeft.y)};
   const SDL_Rect screen = screenArea();
   if (!SDL_IntersectRect(&screen, &wanted, &area_)) area_ = {};
-  const SDL_Color clear = premultiplied(color, Blend::kAlpha);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+void SdlGpu::beginArea(const Rect& area, Color color) {
+  confineTo(area);
+  const SDL_Color clear = premultiplied(color, Blend::kAlpha);
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
   SDL_RenderFillRect(renderer_.get(), &area_);
   SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedBlendMode());
+}
+
+bool SdlGpu::keepUnderlay() {
+  if (!frame_) return false;
+  if (!underlay_ || underlaySize_ != frameSize_) {
+    underlay_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                      frameSize_.x, frameSize_.y));
+    if (!underlay_) return false;
+    SDL_SetTextureBlendMode(underlay_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(underlay_.get(), SDL_ScaleModeNearest);
+    underlaySize_ = frameSize_;
+  }
+  SDL_SetRenderTarget(renderer_.get(), underlay_.get());
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_.get(), frame_.get());
+  return true;
+}
+
+void SdlGpu::beginAreaOnUnderlay(const Rect& area) {
+  confineTo(area);
+  if (!underlay_ || SDL_RectEmpty(&area_)) return;
+  SDL_RenderCopy(renderer_.get(), underlay_.get(), &area_, &area_);
 }
 
 void SdlGpu::draw(const Texture* texture, Blend blend, const std::optional<Rect>& clip,

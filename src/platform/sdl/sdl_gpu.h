@@ -25,6 +25,9 @@ class SdlGpu : public Gpu {
   std::unique_ptr<Texture> createTexture(glm::ivec2 size) override;
   bool beginFrame() override;
   void beginArea(const Rect& area, Color color) override;
+  bool keepUnderlay() override;
+  void beginAreaOnUnderlay(const Rect& area) override;
+  void dropUnderlay() override { underlay_.reset(); }
   void draw(const Texture* texture, Blend blend, const std::optional<Rect>& clip,
             std::span<const Vertex> vertices, std::span<const int> indices) override;
   Bitmap readPixels() override;
@@ -32,10 +35,14 @@ class SdlGpu : public Gpu {
 
  private:
   SDL_Rect screenArea() const { return toWindow(letterbox_, {Vec2{0}, screenSize_}); }
+  /// Takes in whole window pixels as much of `area` as lies on the screen, and confines drawing to it.
+  void confineTo(const Rect& area);
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   Owned<SDL_Texture, SDL_DestroyTexture> frame_;
+  Owned<SDL_Texture, SDL_DestroyTexture> underlay_;
   glm::ivec2 frameSize_{0};
+  glm::ivec2 underlaySize_{0};
   bool kept_ = false;
   Vec2 screenSize_;
   Letterbox letterbox_;
