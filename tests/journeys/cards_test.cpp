@@ -151,6 +151,15 @@ TEST_F(Cards, ARefusedLevelUpLeadsBackToTheTitle) {
   player.tap("AlertRelogin").waitForGone("CardCanvas");
 }
 
+TEST_F(Cards, ARefusedListIsToldAndTheCardsKnownBeforeStay) {
+  player.enterLobby([](server::Player& account) { account.cards = {{5001, {1, 1}}}; });
+  server.editPlayer([](server::Player& account) { account.cards[5002] = {1, 1}; });
+  server.fail("/user/usercard", Fault::onlyResult(server::kInvalid));
+  player.tap("CardButton").tap("AlertOk").waitFor("CardCanvas");
+  EXPECT_THAT(pictures("Kind3"), ElementsAre("5001"));
+  EXPECT_FALSE(player.shows("NoCards3"));
+}
+
 TEST_F(Cards, LeavingTheScreenGivesItsPicturesBack) {
   openWith({{5001, {1, 1}}});
   const std::weak_ptr picture = player.find("Kind3/0/Picture")->get<Image>()->sprite;

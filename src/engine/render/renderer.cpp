@@ -38,7 +38,10 @@ bool Renderer::draw(std::uint64_t frame, bool whole) {
   next.foldTint();
   const bool kept =
       gpu.beginFrame() && shown_.screen() == next.screen() && shown_.background() == next.background();
-  if (!kept) underlay_ = 0;
+  if (!kept && underlay_ > 0) {
+    underlay_ = 0;
+    gpu.dropUnderlay();
+  }
   const std::vector<PixelRect> damage =
       kept ? damageBetween(shown_, next) : std::vector{wholeScreen(next.screen())};
   if (!damage.empty()) drawDamage(next, damage, kept ? unchangedPrefix(shown_, next) : 0);
