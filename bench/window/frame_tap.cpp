@@ -20,6 +20,7 @@ Function* next(const char* name) {
 // Looked up as the program starts: a lookup at the first frame would wait for whatever the program is
 // loading on another thread, and that wait would be counted as the program's.
 const auto present = next<decltype(SDL_RenderPresent)>("SDL_RenderPresent");
+const auto flush = next<decltype(SDL_RenderFlush)>("SDL_RenderFlush");
 const auto geometry = next<decltype(SDL_RenderGeometry)>("SDL_RenderGeometry");
 const auto geometryRaw = next<decltype(SDL_RenderGeometryRaw)>("SDL_RenderGeometryRaw");
 const auto copy = next<decltype(SDL_RenderCopy)>("SDL_RenderCopy");
@@ -112,12 +113,8 @@ void countTriangles(SDL_Renderer* renderer, const float* xy, int stride, int ver
   }
 }
 
-}  // namespace
-
-extern "C" {
-
-void SDL_RenderPresent(SDL_Renderer* renderer) {
-  present(renderer);
+/// Writes the time and the pixels filled since the last frame shown.
+void frameShown() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   std::array<char, 64> line{};
@@ -125,6 +122,23 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
                                    static_cast<long long>(now.tv_sec), now.tv_nsec, filled);
   filled = 0;
   if (write(STDOUT_FILENO, line.data(), length) != length) _exit(1);
+}
+
+}  // namespace
+
+extern "C" {
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+  present(renderer);
+  frameShown();
+}
+
+// A program that shows only the changed parts of its frame flushes its drawing and copies those parts into
+// the window instead of presenting; SDL's own flushes do not come through here.
+int SDL_RenderFlush(SDL_Renderer* renderer) {
+  const int result = flush(renderer);
+  frameShown();
+  return result;
 }
 
 int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int count,

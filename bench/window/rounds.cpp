@@ -361,9 +361,10 @@ int run(glm::ivec2 window, const std::filesystem::path& folder, int rounds, std:
       figures["fill"].push_back(game.fill);
       figures["bareFill"].push_back(yardstick.fill);
       std::cerr << fmt::format(
-          "  {} round {}: cpu {:.3f}/{:.3f} s/s, peak {:.0f}/{:.0f} MB, fps {:.1f}/{:.1f}\n", state.name,
-          round + 1, game.cpu, yardstick.cpu, game.peakMegabytes, yardstick.peakMegabytes, game.framesASecond,
-          yardstick.framesASecond);
+          "  {} round {}: cpu {:.3f}/{:.3f} s/s, peak {:.0f}/{:.0f} MB, fps {:.1f}/{:.1f}, fill "
+          "{:.2f}/{:.2f}\n",
+          state.name, round + 1, game.cpu, yardstick.cpu, game.peakMegabytes, yardstick.peakMegabytes,
+          game.framesASecond, yardstick.framesASecond, game.fill, yardstick.fill);
     }
     fmt::print("| {} | {} | {} | {} | {:.2f} s/s, {:.0f} MB | {:.1f} / {:.1f} | {:.0f} | {:.2f} / {:.2f} |\n",
                state.name, spread(figures["cpu"]), spread(figures["peak"]), spread(figures["steady"]),

@@ -259,12 +259,16 @@ TEST_F(DrawingTest, WhatStandsStillUnderMovingDrawingIsKeptAndTheFrameStaysTheSa
   start(R"(<Canvas>
              <Image name="backdrop" size="720,1280" solid="true" color="#3050a0"/>
              <Image name="veil" size="600,900" solid="true" color="#00000080"/>
+             <Image name="blink" size="50" pos="0,-300" solid="true" color="#00ff00"/>
              <Image name="mark" size="100" solid="true" color="#ff0000c0"/>
              <Image name="badge" size="80" pos="0,500" solid="true" color="#ffffff"/>
            </Canvas>)");
+  // Below what moves in every frame, one more thing changes in every other.
   Object& mark = *findObject("mark");
-  for (int frame = 0; frame < 40; ++frame) {
+  Image& blink = *findObject("blink")->get<Image>();
+  for (int frame = 0; frame < 70; ++frame) {
     mark.position = {frame * 5.f, 0};
+    blink.color.a = frame % 2 ? 1.f : 0.5f;
     ASSERT_TRUE(world().draw());
   }
   EXPECT_GT(world().renderer().counts().underlaid, 0u);

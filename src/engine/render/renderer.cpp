@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <glm/common.hpp>
-#include <limits>
 
 #include "engine/ui/graphic.h"
 #include "platform/fonts.h"
@@ -60,24 +59,29 @@ void Renderer::drawDamage(const DisplayList& next, const std::vector<PixelRect>&
     underlay_ = 0;
     gpu.dropUnderlay();
   }
-  stillFrames_ = still == stillPrefix_ ? stillFrames_ + 1 : 0;
-  stillPrefix_ = still;
-  // What has stood still under moving drawing for a while is drawn once more, whole, and kept to lie under
-  // it; the frame then holds the underlay alone, so what lies over it is drawn again everywhere.
-  if (underlay_ == 0 && still > 0 && stillFrames_ >= kFramesBeforeUnderlay) {
+  // The start of the list that has stood still through a stretch of frames, however much above it moved.
+  stillPrefix_ = std::min(stillPrefix_, still);
+  const bool stretchEnds = ++stillFrames_ >= kFramesBeforeUnderlay;
+  // It is drawn once more, whole, and kept to lie under what moves; the frame then holds the underlay alone,
+  // so what lies over it is drawn again everywhere.
+  if (underlay_ == 0 && stretchEnds && stillPrefix_ > 0 && !underlayRefused_) {
+    const std::size_t kept = stillPrefix_;
     const PixelRect whole = wholeScreen(next.screen());
-    next.replay(gpu, {&whole, 1}, {0, still});
+    next.replay(gpu, {&whole, 1}, {0, kept});
     if (gpu.keepUnderlay()) {
-      underlay_ = still;
-      next.replay(gpu, {&whole, 1}, {still, DisplayList::npos, true});
+      underlay_ = kept;
+      next.replay(gpu, {&whole, 1}, {kept, DisplayList::npos, true});
     } else {
-      stillFrames_ = std::numeric_limits<int>::min();  // Not to be tried again while this prefix stands.
+      underlayRefused_ = true;
       next.replay(gpu, {&whole, 1});
     }
-    counts_.underlaid += underlay_ > 0;
-    return;
+  } else {
+    next.replay(gpu, damage, {underlay_, DisplayList::npos, underlay_ > 0});
   }
-  next.replay(gpu, damage, {underlay_, DisplayList::npos, underlay_ > 0});
+  if (stretchEnds) {
+    stillFrames_ = 0;
+    stillPrefix_ = DisplayList::npos;
+  }
   counts_.underlaid += underlay_ > 0;
 }
 

@@ -45,12 +45,13 @@ class Renderer {
   platform::Fonts& fonts_;
   DisplayList shown_;
   Counts counts_;
-  /// Frames for which the start of the list stands still before it is kept as an underlay: enough that it is
-  /// worth the one whole drawing.
+  /// The stretch of frames through which the start of the list stands still before it is kept as an underlay:
+  /// enough that it is worth the one whole drawing.
   static constexpr int kFramesBeforeUnderlay = 30;
   std::size_t underlay_ = 0;  ///< The primitives at the start of `shown_` that the underlay holds.
-  std::size_t stillPrefix_ = 0;
+  std::size_t stillPrefix_ = DisplayList::npos;
   int stillFrames_ = 0;
+  bool underlayRefused_ = false;  ///< The GPU can keep none.
   Shown<Camera> cameras_;
   Shown<WorldGraphic> worldGraphics_;
   Shown<Canvas> canvases_;

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_gpu.h"
 
+#include <string_view>
 #include <utility>
 
 #include "platform/log.h"
@@ -65,6 +66,67 @@ class SdlTexture : public Texture {
 
 }  // namespace
 
+/// GLX's copy of part of the back buffer into the window, found at run time so that nothing links against
+/// GLX.
+class SdlGpu::PartCopy {
+ public:
+  /// Null unless the renderer draws through GLX and it offers the copy.
+  static std::unique_ptr<PartCopy> find(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+        std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || SDL_GetHintBoolean(kHint, SDL_FALSE)) {
+      return nullptr;
+    }
+    // The renderer's context is current from its making on, and this thread alone draws.
+    auto copy = std::make_unique<PartCopy>();
+    const auto currentDisplay = function<void* (*)()>("glXGetCurrentDisplay");
+    const auto currentDrawable = function<unsigned long (*)()>("glXGetCurrentDrawable");
+    const auto currentContext = function<void* (*)()>("glXGetCurrentContext");
+    const auto queryContext = function<int (*)(void*, void*, int, int*)>("glXQueryContext");
+    const auto extensions = function<const char* (*)(void*, int)>("glXQueryExtensionsString");
+    copy->copy_ = function<void (*)(void*, unsigned long, int, int, int, int)>("glXCopySubBufferMESA");
+    if (!currentDisplay || !currentDrawable || !currentContext || !queryContext || !extensions ||
+        !copy->copy_) {
+      return nullptr;
+    }
+    copy->display_ = currentDisplay();
+    copy->drawable_ = currentDrawable();
+    void* context = currentContext();
+    int screen = 0;
+    if (!copy->display_ || !copy->drawable_ || !context ||
+        queryContext(copy->display_, context, kScreenAttribute, &screen) != 0) {
+      return nullptr;
+    }
+    const char* offered = extensions(copy->display_, screen);
+    const std::string_view names = offered ? offered : "";
+    if (names.find("GLX_MESA_copy_sub_buffer ") == std::string_view::npos &&
+        !names.ends_with("GLX_MESA_copy_sub_buffer")) {
+      return nullptr;
+    }
+    return copy;
+  }
+
+  /// `area` in window pixels from the top left.
+  void operator()(const SDL_Rect& area, int windowHeight) const {
+    copy_(display_, drawable_, area.x, windowHeight - area.y - area.h, area.w, area.h);
+  }
+
+  /// Set, it keeps to the copy of the whole frame, as on any other window system.
+  static constexpr const char* kHint = "TALVORINE_WHOLE_PRESENTS";
+
+ private:
+  static constexpr int kScreenAttribute = 0x800C;  // GLX_SCREEN
+
+  template <typename Function>
+  static Function function(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+  }
+
+  void (*copy_)(void*, unsigned long, int, int, int, int) = nullptr;
+  void* display_ = nullptr;
+  unsigned long drawable_ = 0;
+};
+
 SDL_Rect toWindow(const Letterbox& letterbox, const Rect& rect) {
   const glm::ivec2 topLeft = glm::round(letterbox.toWindow({rect.min.x, rect.max.y}));
   const glm::ivec2 bottomRight = glm::round(letterbox.toWindow({rect.max.x, rect.min.y}));
@@ -78,7 +140,10 @@ SdlGpu::SdlGpu(SDL_Window& window, Vec2 screenSize)
   if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedBlendMode()) != 0) {
     throwSdlError("Cannot draw with OpenGL");
   }
+  partCopy_ = PartCopy::find(*renderer_);
 }
+
+SdlGpu::~SdlGpu() = default;
 
 std::unique_ptr<Texture> SdlGpu::createTexture(glm::ivec2 size) {
   return std::make_unique<SdlTexture>(renderer_.get(), size);
@@ -89,7 +154,11 @@ bool SdlGpu::beginFrame() {
   SDL_GetRendererOutputSize(renderer_.get(), &output.x, &output.y);
   output = glm::max(output, 1);
   letterbox_ = Letterbox(screenSize_, output);
-  if (output != frameSize_ || !frame_) {
+  if (partCopy_) {
+    // The back buffer of a new size has lost its pixels.
+    if (output != frameSize_) kept_ = false;
+    frameSize_ = output;
+  } else if (output != frameSize_ || !frame_) {
     frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                    output.x, output.y));
     if (!frame_) throwSdlError("Cannot keep the frame");
@@ -99,11 +168,12 @@ bool SdlGpu::beginFrame() {
     frameSize_ = output;
     kept_ = false;
   }
-  SDL_SetRenderTarget(renderer_.get(), frame_.get());
+  SDL_SetRenderTarget(renderer_.get(), keeper());
   if (std::exchange(kept_, true)) return true;
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
+  drawn_.assign(1, {0, 0, frameSize_.x, frameSize_.y});
   return false;
 }
 
@@ -115,6 +185,7 @@ void SdlGpu::confineTo(const Rect& area) {
   const SDL_Rect screen = screenArea();
   if (!SDL_IntersectRect(&screen, &wanted, &area_)) area_ = {};
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  if (partCopy_ && !SDL_RectEmpty(&area_)) drawn_.push_back(area_);
 }
 
 void SdlGpu::beginArea(const Rect& area, Color color) {
@@ -127,14 +198,20 @@ void SdlGpu::beginArea(const Rect& area, Color color) {
 }
 
 bool SdlGpu::keepUnderlay() {
-  if (!frame_) return false;
+  if (!frame_ && !partCopy_) return false;
   if (!underlay_ || underlaySize_ != frameSize_) {
-    underlay_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                      frameSize_.x, frameSize_.y));
+    // The back buffer cannot be copied from as a texture can: it is read back instead.
+    const int access = partCopy_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET;
+    underlay_.reset(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, frameSize_.x, frameSize_.y));
     if (!underlay_) return false;
     SDL_SetTextureBlendMode(underlay_.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(underlay_.get(), SDL_ScaleModeNearest);
     underlaySize_ = frameSize_;
+  }
+  if (partCopy_) {
+    const Bitmap frame = readWindow({0, 0, frameSize_.x, frameSize_.y});
+    return SDL_UpdateTexture(underlay_.get(), nullptr, frame.pixels.data(), frame.pitch()) == 0;
   }
   SDL_SetRenderTarget(renderer_.get(), underlay_.get());
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -173,15 +250,22 @@ void SdlGpu::draw(const Texture* texture, Blend blend, const std::optional<Rect>
                      indices.data(), static_cast<int>(indices.size()));
 }
 
-Bitmap SdlGpu::readPixels() {
-  SDL_SetRenderTarget(renderer_.get(), frame_.get());
-  const SDL_Rect area = screenArea();
+Bitmap SdlGpu::readPixels() { return readWindow(screenArea()); }
+
+Bitmap SdlGpu::readWindow(const SDL_Rect& area) {
+  SDL_SetRenderTarget(renderer_.get(), keeper());
   Bitmap bitmap = Bitmap::blank({area.w, area.h});
   SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.pitch());
   return bitmap;
 }
 
 void SdlGpu::present() {
+  if (partCopy_) {
+    SDL_RenderFlush(renderer_.get());
+    for (const SDL_Rect& area : drawn_) (*partCopy_)(area, frameSize_.y);
+    drawn_.clear();
+    return;
+  }
   if (!frame_) return;
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/gpu.h"
@@ -11,11 +12,14 @@ namespace platform {
 /// The whole window pixels that a rectangle of the screen covers.
 SDL_Rect toWindow(const Letterbox& letterbox, const Rect& rect);
 
-/// Draws through SDL's renderer into a texture of the window's size, which keeps the frame between presents.
-/// Colours are premultiplied on their way in, so that filtering leaves no fringe around a picture's edges.
+/// Draws through SDL's renderer into something that keeps the frame between presents: the window's back
+/// buffer where only a part of it can be shown (it is then never swapped), else a texture of the window's
+/// size that each present copies whole. Colours are premultiplied on their way in, so that filtering leaves
+/// no fringe around a picture's edges.
 class SdlGpu : public Gpu {
  public:
   SdlGpu(SDL_Window& window, Vec2 screenSize);
+  ~SdlGpu() override;
 
   /// The window shows nothing of the kept frame, or the frame has lost its pixels.
   void forget() { kept_ = false; }
@@ -34,11 +38,19 @@ class SdlGpu : public Gpu {
   void present() override;
 
  private:
+  /// Shows a part of the back buffer in the window, or null where the window system cannot.
+  class PartCopy;
+
   SDL_Rect screenArea() const { return toWindow(letterbox_, {Vec2{0}, screenSize_}); }
+  /// Where the frame is kept: null for the back buffer.
+  SDL_Texture* keeper() const { return frame_.get(); }
   /// Takes in whole window pixels as much of `area` as lies on the screen, and confines drawing to it.
   void confineTo(const Rect& area);
+  Bitmap readWindow(const SDL_Rect& area);
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  std::unique_ptr<PartCopy> partCopy_;
+  std::vector<SDL_Rect> drawn_;  ///< Since the last present, where parts are shown.
   Owned<SDL_Texture, SDL_DestroyTexture> frame_;
   Owned<SDL_Texture, SDL_DestroyTexture> underlay_;
   glm::ivec2 frameSize_{0};
