@@ -56,7 +56,9 @@ TEST_F(Bake, PutsThePicturesOfAPageOnItAndLeavesTheRestLoose) {
   const std::string index = readFile(tree / "Atlas/index.json");
   for (const auto& [path, entry] : cases) {
     EXPECT_EQ(fs::exists(tree / (path + ".png")), entry.empty()) << path;
-    if (!entry.empty()) EXPECT_THAT(index, HasSubstr(entry));
+    if (!entry.empty()) {
+      EXPECT_THAT(index, HasSubstr(entry));
+    }
   }
 
   // Each edge is repeated twice outwards, corners too, and nothing else touches the picture.

@@ -283,5 +283,35 @@ TEST_F(DrawingTest, WhatStandsStillUnderMovingDrawingIsKeptAndTheFrameStaysTheSa
   EXPECT_EQ(world().renderer().differenceFromWhole(), std::nullopt);
 }
 
+TEST_F(DrawingTest, TheUnderlayGrowsWhenMoreOfWhatMovesAboveItComesToRest) {
+  start(R"(<Canvas>
+             <Image name="backdrop" size="720,1280" solid="true" color="#3050a0"/>
+             <Image name="veil" size="600,900" solid="true" color="#00000080"/>
+             <Image name="dot" size="20" pos="0,600" solid="true" color="#00ff00"/>
+             <Image name="rays" size="700" solid="true" color="#ffffff40"/>
+           </Canvas>)");
+  Object& rays = *findObject("rays");
+  Image& veil = *findObject("veil")->get<Image>();
+  Image& dot = *findObject("dot")->get<Image>();
+  const auto run = [&](int frames, const std::function<void(int)>& change) {
+    for (int frame = 0; frame < frames; ++frame) {
+      rays.rotation = float(frame);
+      change(frame);
+      ASSERT_TRUE(world().draw());
+      ASSERT_EQ(world().renderer().differenceFromWhole(), std::nullopt) << frame;
+    }
+  };
+  run(70, [&](int frame) { veil.color.a = frame % 2 ? 0.5f : 0.25f; });
+  EXPECT_EQ(world().renderer().counts().underlay, 1u);
+  // Worth drawing whole again: the rays damage most of the screen, and the veil fills much of that.
+  run(70, [](int) {});
+  EXPECT_EQ(world().renderer().counts().underlay, 3u);
+  // Not worth it for a dot that a frame draws again only where the rays are.
+  run(40, [&](int frame) { dot.color.a = frame % 2 ? 1.f : 0.5f; });
+  EXPECT_EQ(world().renderer().counts().underlay, 2u);
+  run(70, [](int) {});
+  EXPECT_EQ(world().renderer().counts().underlay, 2u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -37,10 +37,7 @@ bool Renderer::draw(std::uint64_t frame, bool whole) {
   next.foldTint();
   const bool kept =
       gpu.beginFrame() && shown_.screen() == next.screen() && shown_.background() == next.background();
-  if (!kept && underlay_ > 0) {
-    underlay_ = 0;
-    gpu.dropUnderlay();
-  }
+  if (!kept) dropUnderlay();
   const std::vector<PixelRect> damage =
       kept ? damageBetween(shown_, next) : std::vector{wholeScreen(next.screen())};
   if (!damage.empty()) drawDamage(next, damage, kept ? unchangedPrefix(shown_, next) : 0);
@@ -55,16 +52,14 @@ bool Renderer::draw(std::uint64_t frame, bool whole) {
 
 void Renderer::drawDamage(const DisplayList& next, const std::vector<PixelRect>& damage, std::size_t still) {
   platform::Gpu& gpu = painter_.gpu();
-  if (underlay_ > still) {
-    underlay_ = 0;
-    gpu.dropUnderlay();
-  }
+  if (underlay_ > still) dropUnderlay();
   // The start of the list that has stood still through a stretch of frames, however much above it moved.
   stillPrefix_ = std::min(stillPrefix_, still);
   const bool stretchEnds = ++stillFrames_ >= kFramesBeforeUnderlay;
   // It is drawn once more, whole, and kept to lie under what moves; the frame then holds the underlay alone,
   // so what lies over it is drawn again everywhere.
-  if (underlay_ == 0 && stretchEnds && stillPrefix_ > 0 && !underlayRefused_) {
+  if (stretchEnds && !underlayRefused_ && underlayGrows(next, damage)) {
+    dropUnderlay();
     const std::size_t kept = stillPrefix_;
     const PixelRect whole = wholeScreen(next.screen());
     next.replay(gpu, {&whole, 1}, {0, kept});
@@ -83,6 +78,30 @@ void Renderer::drawDamage(const DisplayList& next, const std::vector<PixelRect>&
     stillPrefix_ = DisplayList::npos;
   }
   counts_.underlaid += underlay_ > 0;
+  counts_.underlay = underlay_;
+}
+
+bool Renderer::underlayGrows(const DisplayList& next, const std::vector<PixelRect>& damage) const {
+  if (stillPrefix_ <= underlay_) return false;
+  if (underlay_ == 0) return true;
+  // Drawing it anew costs a whole frame: worth it only for what a good share of each frame draws again.
+  std::int64_t saved = 0;
+  for (const Primitive& primitive :
+       std::span(next.primitives()).subspan(underlay_, stillPrefix_ - underlay_)) {
+    for (const PixelRect& area : damage) {
+      const PixelRect overlap{glm::max(primitive.bounds.min, area.min),
+                              glm::min(primitive.bounds.max, area.max)};
+      saved += overlap.area();
+    }
+  }
+  return saved * 4 >= wholeScreen(next.screen()).area();
+}
+
+void Renderer::dropUnderlay() {
+  if (underlay_ == 0) return;
+  underlay_ = 0;
+  counts_.underlay = 0;
+  painter_.gpu().dropUnderlay();
 }
 
 std::optional<std::string> Renderer::differenceFromWhole() {

@@ -21,6 +21,7 @@ class Renderer {
     std::uint64_t frames = 0, changed = 0;
     double screensDrawn = 0;      ///< The damaged share of the screen, summed over the frames.
     std::uint64_t underlaid = 0;  ///< Frames drawn over what stood still.
+    std::size_t underlay = 0;     ///< The primitives that the underlay holds now.
   };
 
   Renderer(platform::Gpu& gpu, platform::Fonts& fonts) : painter_(gpu, decoder_), fonts_(fonts) {}
@@ -36,6 +37,10 @@ class Renderer {
  private:
   /// Draws the damaged areas, from the underlay where the first `still` primitives have not changed.
   void drawDamage(const DisplayList& next, const std::vector<PixelRect>& damage, std::size_t still);
+  /// Whether the start of the list that stood still through the stretch is worth keeping as the underlay, in
+  /// place of the one kept, if any.
+  bool underlayGrows(const DisplayList& next, const std::vector<PixelRect>& damage) const;
+  void dropUnderlay();
   void drawWorld(const Camera& camera);
   /// Moves a graphic onto whole window pixels, so that slow motion changes the frame only as it shows.
   void place(Painter::State state);
