@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
@@ -38,6 +39,10 @@ class Texture {
 
   /// A part, as fractions from the top left corner, where every pixel is opaque; whoever fills it knows.
   Rect opaquePart;
+  /// Fans of points, as fractions from the top left corner, outside which filtering reads only clear pixels:
+  /// drawing the whole texture as these leaves the same pixels as one rectangle, and fills fewer. Empty where
+  /// they would spare little; whoever fills the texture knows.
+  std::vector<std::array<Vec2, 5>> inkFans;
 
  protected:
   /// A part of `page`.

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <array>
+#include <cmath>
 #include <glm/common.hpp>
 
 namespace engine {
@@ -13,7 +14,22 @@ void Painter::beginFrame(std::uint64_t frame, bool whole) {
 
 void Painter::quad(const platform::Texture* texture, const Rect& area, const Rect& uv, Color color,
                    Blend blend) {
-  if (state.clip && !state.clip->overlaps(state.toScreen.bounds(area))) return;
+  const Rect onScreen = state.toScreen.bounds(area);
+  if (state.clip && !state.clip->overlaps(onScreen)) return;
+  // Where it is drawn large, its clear parts cost more to fill than the fans around its ink.
+  const Vec2 drawn = onScreen.size();
+  if (texture && uv == kWhole && !texture->inkFans.empty() && drawn.x * drawn.y >= kLeastFanned) {
+    for (const auto& points : texture->inkFans) {
+      std::array<platform::Vertex, 5> vertices;
+      for (std::size_t k = 0; k < points.size(); ++k) {
+        const Vec2 at = points[k];
+        vertices[k] = {
+            {std::lerp(area.min.x, area.max.x, at.x), std::lerp(area.max.y, area.min.y, at.y)}, at, color};
+      }
+      fan(texture, vertices, blend);
+    }
+    return;
+  }
   const std::array<platform::Vertex, 4> corners{{
       {area.min, {uv.min.x, uv.max.y}, color},
       {{area.max.x, area.min.y}, uv.max, color},

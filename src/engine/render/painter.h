@@ -44,6 +44,9 @@ class Painter {
   void fan(const platform::Texture* texture, std::span<const platform::Vertex> vertices, Blend blend);
 
  private:
+  /// Screen pixels of a picture below which its ink fans cost more than they spare.
+  static constexpr float kLeastFanned = 160 * 160;
+
   platform::Gpu& gpu_;
   PictureRequest pictures_;
   DisplayList recorded_;

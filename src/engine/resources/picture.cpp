@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
 
+#include "engine/resources/ink.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
 
@@ -97,6 +98,7 @@ void Picture::upload(platform::Gpu& gpu, const PictureDecoder::Bands& bands) {
   texture_ = gpu.createTexture(pixels_);
   for (const auto& [rows, top] : bands) texture_->update(rows, {0, top});
   texture_->opaquePart = opaquePartOf(bands, pixels_);
+  texture_->inkFans = inkFansOf(bands, pixels_);
 }
 
 Sprite loadSprite(std::string_view path) {
