@@ -44,7 +44,7 @@ class Picture {
 
  private:
   glm::ivec2 pixelsFor(float density) const;
-  void upload(platform::Gpu& gpu, const PictureDecoder::Bands& bands);
+  void upload(platform::Gpu& gpu, PictureDecoder::Decoded decoded);
   const platform::Texture* regionOf(const platform::Texture* page);
 
   std::filesystem::path file_;
@@ -56,7 +56,7 @@ class Picture {
   glm::ivec2 pixels_{0};  ///< Of the texture, or of the one being decoded.
   bool asked_ = false;
   std::uint64_t askedIn_ = 0;
-  std::future<PictureDecoder::Bands> pending_;
+  std::future<PictureDecoder::Decoded> pending_;
   std::unique_ptr<platform::Texture> texture_;
 };
 

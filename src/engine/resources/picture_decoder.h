@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/geometry.h"
 
 namespace engine {
 
@@ -20,6 +22,12 @@ class PictureDecoder {
     int top = 0;
   };
   using Bands = std::vector<Band>;
+  /// A picture's pixels, and where they are clear and where opaque, which drawing it can make use of.
+  struct Decoded {
+    Bands bands;
+    platform::Rect opaquePart;
+    std::vector<std::array<platform::Vec2, 5>> inkFans;
+  };
 
   PictureDecoder();
   /// What is still waiting is dropped, and its futures are broken.
@@ -28,16 +36,16 @@ class PictureDecoder {
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
   /// A file of `size` pixels, scaled down to `scaledTo`. The future throws what `platform::readPng` throws.
-  std::future<Bands> decode(std::filesystem::path file, glm::ivec2 size, glm::ivec2 scaledTo);
+  std::future<Decoded> decode(std::filesystem::path file, glm::ivec2 size, glm::ivec2 scaledTo);
   /// On the calling thread.
-  static Bands decodeHere(const std::filesystem::path& file, glm::ivec2 size, glm::ivec2 scaledTo);
+  static Decoded decodeHere(const std::filesystem::path& file, glm::ivec2 size, glm::ivec2 scaledTo);
 
  private:
   void work();
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::packaged_task<Bands()>> queue_;
+  std::deque<std::packaged_task<Decoded()>> queue_;
   bool stopping_ = false;
   std::thread worker_;
 };

@@ -1,4 +1,4 @@
-#include "engine/resources/ink.h"
+#include "engine/resources/coverage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@ constexpr float kJoinWaste = 0.2f;
 constexpr float kReach = 1;
 /// Smaller pictures are drawn as one rectangle.
 constexpr int kSmallest = 64;
-constexpr int kMostSlicesPerSide = 64;
+constexpr int kMostSlicesPerSide = 32;
 constexpr int kPixelsPerSlice = 4;
 /// The largest share of the rectangle that is worth drawing as fans.
 constexpr float kWorthwhile = 0.75f;
@@ -66,23 +66,29 @@ class Slices {
   int perSide_;
 };
 
-/// The rows of a picture, or none if the bands leave one out.
-std::vector<const std::uint8_t*> rowsOf(const PictureDecoder::Bands& bands, glm::ivec2 size) {
-  std::vector<const std::uint8_t*> rows(size.y, nullptr);
-  for (const auto& [band, top] : bands) {
-    if (band.size.x != size.x) return {};
-    for (int y = 0; y < band.size.y && top + y < size.y; ++y) rows[top + y] = &band.pixels[y * band.pitch()];
-  }
-  if (std::ranges::find(rows, nullptr) != rows.end()) return {};
-  return rows;
-}
-
 }  // namespace
 
-std::vector<std::array<Vec2, 5>> inkFansOf(const PictureDecoder::Bands& bands, glm::ivec2 size) {
-  if (size.x < kSmallest || size.y < kSmallest) return {};
-  const std::vector<const std::uint8_t*> rows = rowsOf(bands, size);
-  if (rows.empty()) return {};
+Rect opaquePartOf(PixelRows rows, glm::ivec2 size) {
+  const auto opaque = [&rows](int x, int y) { return rows[y][4 * x + 3] == 255; };
+  const glm::ivec2 centre = size / 2;
+  if (size.x <= 0 || size.y <= 0 || std::ssize(rows) != size.y || !opaque(centre.x, centre.y)) return {};
+  int left = centre.x, right = centre.x + 1;
+  while (left > 0 && opaque(left - 1, centre.y)) --left;
+  while (right < size.x && opaque(right, centre.y)) ++right;
+  const auto rowOpaque = [&](int y) {
+    for (int x = left; x < right; ++x) {
+      if (rows[y][4 * x + 3] != 255) return false;
+    }
+    return true;
+  };
+  int upper = centre.y, lower = centre.y + 1;
+  while (upper > 0 && rowOpaque(upper - 1)) --upper;
+  while (lower < size.y && rowOpaque(lower)) ++lower;
+  return {Vec2(left, upper) / Vec2(size), Vec2(right, lower) / Vec2(size)};
+}
+
+std::vector<std::array<Vec2, 5>> inkFansOf(PixelRows rows, glm::ivec2 size) {
+  if (size.x < kSmallest || size.y < kSmallest || std::ssize(rows) != size.y) return {};
 
   const Slices slices(size, std::clamp(std::min(size.x, size.y) / kPixelsPerSlice, 1, kMostSlicesPerSide));
   const int count = slices.count();

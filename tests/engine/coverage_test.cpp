@@ -1,4 +1,4 @@
-#include "engine/resources/ink.h"
+#include "engine/resources/coverage.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,11 @@ Bitmap filled(glm::ivec2 size, std::uint8_t alpha) {
   return bitmap;
 }
 
-PictureDecoder::Bands bandsOf(const Bitmap& bitmap) { return {{bitmap, 0}}; }
+std::vector<const std::uint8_t*> rowsOf(const Bitmap& bitmap) {
+  std::vector<const std::uint8_t*> rows;
+  for (int y = 0; y < bitmap.size.y; ++y) rows.push_back(&bitmap.pixels[std::size_t(y) * bitmap.pitch()]);
+  return rows;
+}
 
 bool inFan(const std::array<Vec2, 5>& fan, Vec2 p) {
   constexpr float kSlack = 1e-5f;
@@ -87,7 +91,7 @@ TEST(InkFans, TakeInAllThatFilteringReadsInkFromAndSpareMuchOfTheRest) {
       {"too small to be worth it", sunburst(48), 0},
   };
   for (const auto& [name, picture, mostShare] : cases) {
-    const auto fans = inkFansOf(bandsOf(picture), picture.size);
+    const auto fans = inkFansOf(rowsOf(picture), picture.size);
     if (mostShare == 0) {
       EXPECT_TRUE(fans.empty()) << name;
       continue;
@@ -127,7 +131,7 @@ TEST(InkFans, DrawWhatOneRectangleDraws) {
   const Bitmap rays = sunburst(256);
   const auto texture = gpu.createTexture(rays.size);
   texture->update(rays, {0, 0});
-  texture->inkFans = inkFansOf(bandsOf(rays), rays.size);
+  texture->inkFans = inkFansOf(rowsOf(rays), rays.size);
   ASSERT_FALSE(texture->inkFans.empty());
 
   PictureDecoder decoder;
