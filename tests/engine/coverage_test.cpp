@@ -85,7 +85,7 @@ TEST(InkFans, TakeInAllThatFilteringReadsInkFromAndSpareMuchOfTheRest) {
            std::copy_n(&rays.pixels[4 * y * 200], 4 * 200, &wide.pixels[4 * (y * 320 + 60)]);
          return wide;
        }(),
-       0.5f},
+       0.6f},
       {"opaque", filled({256, 256}, 255), 0},
       {"faint all over", filled({256, 256}, 1), 0},
       {"too small to be worth it", sunburst(48), 0},
