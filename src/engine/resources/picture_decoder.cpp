@@ -49,6 +49,7 @@ PictureDecoder::Decoded PictureDecoder::decodeHere(const std::filesystem::path& 
     for (int y = 0; y < band.size.y; ++y) rows.push_back(&band.pixels[std::size_t(y) * band.pitch()]);
   }
   const glm::ivec2 made{width, int(rows.size())};
+  if (made != scaledTo) return decoded;
   decoded.opaquePart = opaquePartOf(rows, made);
   decoded.inkFans = inkFansOf(rows, made);
   return decoded;
