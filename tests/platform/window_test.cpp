@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "platform/atlas.h"
 #include "platform/files.h"
 #include "platform/letterbox.h"
 #include "support/temporary_folder.h"
@@ -120,6 +121,25 @@ TEST_F(WindowTest, KeepsTheFrameUntilTheWindowIsExposedOrItsTargetLost) {
     EXPECT_FALSE(gpu.beginFrame());
     EXPECT_THAT(pixelAt(50, 50), isNear(0, 0, 0));
   }
+}
+
+TEST_F(WindowTest, TheAtlasOpensSmallPagesFirstAndATallOneForATallBitmap) {
+  Atlas atlas(gpu);
+  const auto heightOf = [](const Atlas::Slot& slot) { return slot.texture->size().y; };
+  const Bitmap small = Bitmap::blank({100, 60});
+  std::vector<int> heights;
+  for (int i = 0; i < 40; ++i) {
+    const Atlas::Slot slot = atlas.add(small);
+    ASSERT_NE(slot.texture, nullptr);
+    if (heights.empty() || heightOf(slot) != heights.back()) heights.push_back(heightOf(slot));
+    EXPECT_NEAR(slot.uv.size().y * heightOf(slot), 60, 1e-3);
+  }
+  // Two rows of ten fill the first page, and the rest take half of the second.
+  EXPECT_EQ(heights, (std::vector{Atlas::kFirstPageHeight, 2 * Atlas::kFirstPageHeight}));
+  EXPECT_EQ(atlas.add(Bitmap::blank({10, 700})).texture->size().y, Atlas::kPageSide);
+  EXPECT_EQ(atlas.pixelCount(),
+            std::size_t{Atlas::kPageSide} * (3 * Atlas::kFirstPageHeight + Atlas::kPageSide));
+  EXPECT_EQ(atlas.add(Bitmap::blank({10, Atlas::kPageSide})).texture, nullptr);
 }
 
 TEST(Letterbox, CentresTheScreenInAWideOrATallWindow) {
