@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/bitmap.h"
 
 namespace platform {
@@ -12,9 +14,17 @@ class VideoDecoder {
   VideoDecoder(const VideoDecoder&) = delete;
   VideoDecoder& operator=(const VideoDecoder&) = delete;
 
+  using TakeBand = std::function<void(const Bitmap& rows, int top)>;
+
   virtual double duration() const = 0;
+  /// The clip's own size, in pixels.
+  virtual glm::ivec2 size() const = 0;
+  /// Pictures from the next one on are no larger than `most`, scaled down with the same shape.
+  virtual void shrinkTo(glm::ivec2 most) = 0;
   virtual bool moveTo(double seconds) = 0;
-  virtual const Bitmap& picture() const = 0;
+  virtual glm::ivec2 pictureSize() const = 0;
+  /// Hands over the picture a band of rows at a time, top first.
+  virtual void readPicture(const TakeBand& takeBand) const = 0;
 };
 
 /// The module's one entry point. Gives an owning pointer; throws `std::runtime_error` when the file holds no

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -82,5 +83,13 @@ VideoFile::VideoFile(const std::filesystem::path& file) : decoder_(claim_.module
 }
 
 VideoFile::~VideoFile() = default;
+
+Bitmap VideoFile::picture() const {
+  Bitmap whole = Bitmap::blank(pictureSize());
+  readPicture([&](const Bitmap& rows, int top) {
+    std::ranges::copy(rows.pixels, whole.pixels.begin() + std::ptrdiff_t{whole.pitch()} * top);
+  });
+  return whole;
+}
 
 }  // namespace platform

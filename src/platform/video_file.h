@@ -61,9 +61,16 @@ class VideoFile {
   ~VideoFile();
 
   double duration() const { return decoder_->duration(); }
-  /// Moves `picture` to that moment, forwards or back. True if it changed. Throws when the file is corrupt.
+  glm::ivec2 size() const { return decoder_->size(); }
+  /// Takes effect from the next picture that `moveTo` makes.
+  void shrinkTo(glm::ivec2 most) { decoder_->shrinkTo(most); }
+  /// Moves the picture to that moment, forwards or back. True if it changed. Throws when the file is corrupt.
   bool moveTo(double seconds) { return decoder_->moveTo(seconds); }
-  const Bitmap& picture() const { return decoder_->picture(); }
+  glm::ivec2 pictureSize() const { return decoder_->pictureSize(); }
+  /// The picture comes in bands, so that no whole copy of it need be made beside the decoder's.
+  void readPicture(const VideoDecoder::TakeBand& takeBand) const { decoder_->readPicture(takeBand); }
+  /// The whole picture at once.
+  Bitmap picture() const;
 
  private:
   VideoClaim claim_;  ///< Outlives the decoder, whose code is in the module.

@@ -26,6 +26,29 @@ TEST(VideoFile, AMomentLooksTheSameHoweverItIsReached) {
   EXPECT_TRUE(played.picture().pixels == first.pixels);
 }
 
+TEST(VideoFile, AShrunkPictureKeepsTheShapeAndComesInBands) {
+  VideoFile video(kClip);
+  EXPECT_TRUE(video.moveTo(1));
+  const glm::ivec2 full = video.size();
+  EXPECT_EQ(video.pictureSize(), full);
+
+  // Made again at once, though the moment is the same.
+  video.shrinkTo(full / 4);
+  EXPECT_TRUE(video.moveTo(1));
+  EXPECT_EQ(video.pictureSize(), full / 4);
+  int rows = 0;
+  video.readPicture([&](const Bitmap& band, int top) {
+    EXPECT_EQ(top, rows);
+    EXPECT_EQ(band.size.x, full.x / 4);
+    rows += band.size.y;
+  });
+  EXPECT_EQ(rows, full.y / 4);
+
+  video.shrinkTo({full.x, full.y / 2});
+  EXPECT_TRUE(video.moveTo(1));
+  EXPECT_EQ(video.pictureSize(), full / 2);
+}
+
 TEST(VideoModule, AMissingOneIsOneErrorAndOpensNothing) {
   test::LogWatch log;
   log.expect("No video can be played");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+
 #include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
 #include "platform/video_file.h"
@@ -22,7 +24,9 @@ struct VideoPlayer::Clip {
 struct VideoPlayer::RenderTexture {
   std::optional<platform::VideoFile> video;  ///< Only while it plays, so that the video module can go.
   std::unique_ptr<platform::Texture> texture;
-  glm::ivec2 size{0};
+  glm::ivec2 size{0};      ///< The texture's.
+  glm::ivec2 clipSize{0};  ///< The clip's own, which the texture may be a shrunk copy of.
+  glm::ivec2 most{0};      ///< What the texture was made for.
 };
 
 COMPONENT(VideoPlayer) {
@@ -102,13 +106,22 @@ void VideoPlayer::onFrame() {
 
 void VideoPlayer::renderFrame(platform::Gpu& gpu) {
   if (!target_) target_ = std::make_unique<RenderTexture>();
-  auto& [video, texture, size] = *target_;
-  if (!video && texture && !playing_) return;  // its last frame is shown
+  auto& [video, texture, size, clipSize, most] = *target_;
+  // No larger than the clip is drawn at in this window, as for pictures.
+  const auto mostFor = [&gpu](glm::ivec2 clip) {
+    return glm::ivec2(glm::ceil(Vec2(clip) * std::min(gpu.density(), 1.0f)));
+  };
+  const bool resized = texture && mostFor(clipSize) != most;
+  if (!video && texture && !playing_ && !resized) return;  // its last frame is shown
   if (!video) video.emplace(clip_->file);
+  clipSize = video->size();
+  most = mostFor(clipSize);
+  video->shrinkTo(most);
   if (video->moveTo(time_)) {
-    const platform::Bitmap& picture = video->picture();
-    if (std::exchange(size, picture.size) != picture.size) texture = gpu.createTexture(picture.size);
-    texture->update(picture, {0, 0});
+    const glm::ivec2 pictureSize = video->pictureSize();
+    if (std::exchange(size, pictureSize) != pictureSize) texture = gpu.createTexture(size);
+    platform::Texture& into = *texture;
+    video->readPicture([&into](const platform::Bitmap& rows, int top) { into.update(rows, {0, top}); });
   }
   if (!playing_) video.reset();
 }
@@ -124,7 +137,7 @@ void VideoPlayer::draw(Painter& painter, const Rect& rect) {
     clip_.reset();
     return;
   }
-  const Vec2 stretch = rect.size() / Vec2(target_->size);
+  const Vec2 stretch = rect.size() / Vec2(target_->clipSize);
   const Vec2 visiblePart = stretch / std::max(stretch.x, stretch.y);
   painter.quad(target_->texture.get(), rect, Rect::around(Vec2{0.5f}, visiblePart), color);
 }

@@ -9,12 +9,16 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
+
+#include <glm/common.hpp>
 
 #include "platform/owned.h"
 
@@ -47,7 +51,12 @@ class FfmpegDecoder final : public VideoDecoder {
             av_find_best_stream(container.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0))]) {}
 
   double duration() const override { return static_cast<double>(stream.duration) * av_q2d(stream.time_base); }
-  const Bitmap& picture() const override { return picture_; }
+  glm::ivec2 size() const override { return {stream.codecpar->width, stream.codecpar->height}; }
+  void shrinkTo(glm::ivec2 most) override;
+  glm::ivec2 pictureSize() const override {
+    return padded ? glm::ivec2{padded->width, padded->height} : size();
+  }
+  void readPicture(const TakeBand& takeBand) const override;
   bool moveTo(double seconds) override;
 
  private:
@@ -85,19 +94,24 @@ class FfmpegDecoder final : public VideoDecoder {
   }
 
   void convert(const AVFrame& frame) {
+    const glm::ivec2 to = shrunk({frame.width, frame.height});
+    // Area weighting, as for pictures, where the picture is scaled down; a same-sized one is only converted.
     scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
-                                      static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                      static_cast<AVPixelFormat>(frame.format), to.x, to.y, AV_PIX_FMT_RGBA,
+                                      to == glm::ivec2{frame.width, frame.height} ? SWS_BILINEAR : SWS_AREA,
+                                      nullptr, nullptr, nullptr));
     if (!scaler) throw std::runtime_error("its pixel format is unknown");
 
-    // The scaler writes whole vectors, past the end of a row, so it gets a padded frame of its own.
-    if (picture_.size != glm::ivec2{frame.width, frame.height}) {
-      picture_ = Bitmap::blank({frame.width, frame.height});
-      padded.reset(av_frame_alloc());
-    }
+    // The scaler writes whole vectors, past the end of a row, so its frame is padded and read out in bands.
+    if (!padded || glm::ivec2{padded->width, padded->height} != to) padded.reset(av_frame_alloc());
     check(sws_scale_frame(scaler.get(), padded.get(), &frame));
-    av_image_copy_plane(picture_.pixels.data(), picture_.pitch(), padded->data[0], padded->linesize[0],
-                        picture_.pitch(), frame.height);
+  }
+
+  glm::ivec2 shrunk(glm::ivec2 from) const {
+    const double scale = std::min({1.0, double(most_.x) / from.x, double(most_.y) / from.y});
+    // A hair under, so that a product that rounding puts just above a whole number is not rounded up.
+    constexpr double kRounding = 1e-3;
+    return glm::max(glm::ivec2(glm::ceil(glm::dvec2(from) * scale - kRounding)), glm::ivec2(1));
   }
 
   Owned<AVFormatContext, avformat_close_input> container;
@@ -108,9 +122,29 @@ class FfmpegDecoder final : public VideoDecoder {
 
   Frame next;  ///< Decoded, but not due yet.
   std::optional<double> position;
-  Frame padded;
-  Bitmap picture_;
+  Frame padded;  ///< The picture.
+  glm::ivec2 most_{std::numeric_limits<int>::max()};
 };
+
+void FfmpegDecoder::shrinkTo(glm::ivec2 most) {
+  if (most == most_) return;
+  most_ = most;
+  // The picture due is made again at the new size.
+  if (padded && shrunk(size()) != pictureSize()) position.reset();
+}
+
+void FfmpegDecoder::readPicture(const TakeBand& takeBand) const {
+  if (!padded) return;
+  const glm::ivec2 whole = pictureSize();
+  Bitmap band = Bitmap::blank({whole.x, std::min(Bitmap::kBandRows, whole.y)});
+  for (int top = 0; top < whole.y; top += band.size.y) {
+    if (whole.y - top < band.size.y) band = Bitmap::blank({whole.x, whole.y - top});
+    av_image_copy_plane(band.pixels.data(), band.pitch(),
+                        padded->data[0] + std::ptrdiff_t{padded->linesize[0]} * top, padded->linesize[0],
+                        band.pitch(), band.size.y);
+    takeBand(band, top);
+  }
+}
 
 bool FfmpegDecoder::moveTo(double seconds) {
   // Over a longer gap, starting from a key frame is less work than decoding all that lies between.
