@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
 
@@ -161,6 +162,12 @@ BarePictures drawLobbyPictures(glm::ivec2 window, const std::filesystem::path& f
 
 // The rounds.
 
+/// Where a program's memory lies, to trace what the figures cannot tell.
+void copyMemoryMap(pid_t program, const std::filesystem::path& to) {
+  std::ifstream map(fmt::format("/proc/{}/smaps", program));
+  std::ofstream(to) << map.rdbuf();
+}
+
 struct Watched {
   double cpu = 0;  ///< CPU seconds of all threads for each second.
   double peakMegabytes = 0, steadyMegabytes = 0, framesASecond = 0;
@@ -189,10 +196,12 @@ class Game {
 
   void click(Vec2 point) {
     const glm::ivec2 at = glm::round(point * Vec2(window_) / engine::Canvas::kReferenceSize);
-    if (std::system(
-            fmt::format("xdotool search --name '^Talvorine$' mousemove --window %1 {} {} click 1", at.x, at.y)
-                .c_str()) != 0) {
-      throw std::runtime_error("Cannot click");
+    const std::string command =
+        fmt::format("xdotool search --name '^Talvorine$' mousemove --window %1 {} {} click 1", at.x, at.y);
+    // A program slowed down, as under a memory tracer, may not have opened its window yet.
+    for (int attempt = 0; std::system(command.c_str()) != 0; ++attempt) {
+      if (attempt == 20) throw std::runtime_error("Cannot click");
+      program.runFor(500ms);
     }
   }
 
@@ -343,12 +352,15 @@ int run(glm::ivec2 window, const std::filesystem::path& folder, int rounds, std:
         game = watch(playing.program, window);
         if (round == 0) {
           writeScreenShot(placement, folder / fmt::format("{}x{}-{}.png", window.x, window.y, state.file));
+          copyMemoryMap(playing.program.id(),
+                        folder / fmt::format("{}x{}-{}.smaps", window.x, window.y, state.file));
         }
       }
       WindowedProgram bareProgram(bare);
       const Watched yardstick = watch(bareProgram, window);
       if (round == 0 && state.name == kStates.front().name) {
         writeScreenShot(placementOf("Bare"), folder / fmt::format("{}x{}-bare.png", window.x, window.y));
+        copyMemoryMap(bareProgram.id(), folder / fmt::format("{}x{}-bare.smaps", window.x, window.y));
       }
       figures["cpu"].push_back(game.cpu / yardstick.cpu);
       figures["peak"].push_back(game.peakMegabytes / yardstick.peakMegabytes);
