@@ -83,15 +83,17 @@ TEST(PictureShrinker, RowsThatThePictureDoesNotHaveAreRefused) {
 class TextureCounter : public platform::Gpu {
  public:
   struct Texture : platform::Texture {
-    explicit Texture(glm::ivec2 size) : platform::Texture(size) {}
+    Texture(glm::ivec2 size, int& live) : platform::Texture(size), live(++live) {}
+    ~Texture() override { --live; }
     void write(const platform::Bitmap&, glm::ivec2) override {}
+    int& live;
   };
 
   Vec2 screenSize() const override { return {720, 1280}; }
   float density() const override { return windowDensity; }
   std::unique_ptr<platform::Texture> createTexture(glm::ivec2 size) override {
     made.push_back(size);
-    return std::make_unique<Texture>(size);
+    return std::make_unique<Texture>(size, live);
   }
   bool beginFrame() override { return false; }
   void beginArea(const Rect&, platform::Color) override {}
@@ -102,6 +104,7 @@ class TextureCounter : public platform::Gpu {
 
   float windowDensity = 1;
   std::vector<glm::ivec2> made;
+  int live = 0;
 };
 
 TEST(Picture, ItsTextureIsNoLargerThanDrawnAndGrowsWithTheWindow) {
@@ -126,6 +129,34 @@ TEST(Picture, ItsTextureIsNoLargerThanDrawnAndGrowsWithTheWindow) {
   EXPECT_NE(draw(), small);
   EXPECT_EQ(picture.size(), Vec2(960, 1280));
   EXPECT_EQ(gpu.made, (std::vector<glm::ivec2>{{720, 960}, {960, 1280}})) << "never larger than the file";
+}
+
+TEST(Picture, ATextureThatNoFrameAskedForIsGivenBackAndMadeAgainWhenAskedFor) {
+  const test::TemporaryFolder folder;
+  const auto file = folder.path() / "page.png";
+  ASSERT_TRUE(platform::writePng(platform::Bitmap::blank({64, 32}), file));
+  const auto page = std::make_shared<Picture>(file);
+  Picture packed(page, {"Ui/a", "Atlas/1", {16, 0}, {16, 16}});
+  TextureCounter gpu;
+  PictureDecoder decoder;
+  // Drawings that wait for their pictures.
+  const auto draw = [&](Picture& picture, std::uint64_t frame) {
+    return picture.texture({gpu, decoder, frame, true});
+  };
+
+  const platform::Texture* first = draw(packed, 1);
+  ASSERT_NE(first, nullptr);
+  const Rect uv = first->placement().uv;
+  page->dropTextureUnusedSince(1);
+  EXPECT_EQ(gpu.live, 1) << "a frame asked for it through the packed picture";
+  page->dropTextureUnusedSince(2);
+  EXPECT_EQ(gpu.live, 0);
+
+  const platform::Texture* again = draw(packed, 3);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->placement().page, draw(*page, 3)) << "on the page's new texture";
+  EXPECT_EQ(again->placement().uv, uv);
+  EXPECT_EQ(gpu.made.size(), 2u);
 }
 
 }  // namespace

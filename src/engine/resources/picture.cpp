@@ -24,6 +24,7 @@ Picture::Picture(std::shared_ptr<Picture> page, const Resources::Region& region)
       uv_{region.at / page_->size(), (region.at + region.size) / page_->size()} {}
 
 const platform::Texture* Picture::texture(const PictureRequest& request) {
+  lastAsked_ = request.frame;
   if (page_) return regionOf(page_->texture(request));
   const glm::ivec2 wanted = pixelsFor(request.gpu.density());
   const bool grown = texture_ && glm::any(glm::greaterThan(wanted, pixels_));
@@ -47,11 +48,19 @@ const platform::Texture* Picture::texture(const PictureRequest& request) {
   return texture_.get();
 }
 
+void Picture::dropTextureUnusedSince(std::uint64_t frame) {
+  if (!texture_ || pending_.valid() || lastAsked_ >= frame) return;
+  texture_.reset();
+  asked_ = false;
+}
+
 const platform::Texture* Picture::regionOf(const platform::Texture* page) {
   if (!page) return nullptr;
-  // Made again whenever the page's texture is.
-  if (!region_ || region_->placement().page != page)
+  // Made again whenever the page's texture is, which may take the address of the one it replaces.
+  if (!region_ || regionPage_ != page->id()) {
     region_ = std::make_unique<platform::TextureRegion>(*page, uv_);
+    regionPage_ = page->id();
+  }
   return region_.get();
 }
 

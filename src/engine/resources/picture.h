@@ -41,6 +41,8 @@ class Picture {
   Vec2 size() const { return size_; }
   /// Null while it is being decoded, and after one error line if the file turns out to be corrupt.
   const platform::Texture* texture(const PictureRequest& request);
+  /// Gives back its texture when no frame since `frame` has asked for it; asked again, it is decoded anew.
+  void dropTextureUnusedSince(std::uint64_t frame);
 
  private:
   glm::ivec2 pixelsFor(float density) const;
@@ -53,9 +55,11 @@ class Picture {
   std::shared_ptr<Picture> page_;
   Rect uv_;
   std::unique_ptr<platform::TextureRegion> region_;
-  glm::ivec2 pixels_{0};  ///< Of the texture, or of the one being decoded.
+  std::uint64_t regionPage_ = 0;  ///< The id of the page's texture that `region_` lies on.
+  glm::ivec2 pixels_{0};          ///< Of the texture, or of the one being decoded.
   bool asked_ = false;
   std::uint64_t askedIn_ = 0;
+  std::uint64_t lastAsked_ = 0;
   std::future<PictureDecoder::Decoded> pending_;
   std::unique_ptr<platform::Texture> texture_;
 };

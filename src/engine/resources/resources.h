@@ -55,6 +55,13 @@ class Resources {
 
   /// Drops whatever only this cache still holds.
   void releaseUnused();
+  /// Calls `visit` with each loaded resource of type `T`.
+  template <class T, class Visit>
+  void forEachLoaded(const Visit& visit) const {
+    for (const auto& [key, resource] : loaded_) {
+      if (key.first == typeid(T) && resource) visit(*static_cast<T*>(resource.get()));
+    }
+  }
   /// How many resources of type `T` are in memory.
   template <class T>
   int loadedCount() const {

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/render/renderer.h"
+#include "engine/resources/picture.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/fields.h"
@@ -62,7 +63,16 @@ void World::step(float frameTime) {
   freeDestroyed();
 }
 
-bool World::draw(bool whole) { return renderer_->draw(frame_, whole); }
+bool World::draw(bool whole) {
+  const bool changed = renderer_->draw(frame_, whole);
+  // What no frame has drawn for a while gives back its texture: a screen left behind, a popup closed. The
+  // frame just drawn asked for every texture it holds.
+  if (frame_ % kFramesBetweenSweeps == 0 && frame_ > kFramesUnusedBeforeDrop) {
+    resources_.forEachLoaded<Picture>(
+        [&](Picture& picture) { picture.dropTextureUnusedSince(frame_ - kFramesUnusedBeforeDrop); });
+  }
+  return changed;
+}
 
 void World::applyPendingLoads() {
   for (const PendingLoad& load : std::exchange(pendingLoads_, {})) {

@@ -47,6 +47,9 @@ class World {
  public:
   static constexpr float kFixedStep = 0.02f;
   static constexpr float kLongestFrame = 1.f / 3;
+  /// A picture that no frame has drawn for this long gives back its texture.
+  static constexpr std::uint64_t kFramesUnusedBeforeDrop = 300;
+  static constexpr std::uint64_t kFramesBetweenSweeps = 60;
 
   explicit World(Host host);
   ~World();
