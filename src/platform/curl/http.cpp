@@ -1,14 +1,13 @@
-#include "platform/http.h"
+// The HTTP module: libcurl and the libraries of its protocols are loaded only with it.
 
 #include <curl/curl.h>
-#include <strings.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <list>
 
-#include "platform/log.h"
+#include "platform/http_exchanges.h"
 #include "platform/owned.h"
 
 namespace platform {
@@ -106,58 +105,40 @@ struct CurlLibrary {
   ~CurlLibrary() { curl_global_cleanup(); }
 };
 
-}  // namespace
-
-std::optional<std::string> HttpResponse::header(std::string_view name) const {
-  std::optional<std::string> last;
-  for (const auto& [candidate, value] : headers) {
-    if (candidate.size() == name.size() && strncasecmp(candidate.data(), name.data(), name.size()) == 0) {
-      last = value;
-    }
+class CurlExchanges final : public HttpExchanges {
+ public:
+  void post(const HttpPost& request, HttpClient::Completion completion) override {
+    running_.emplace_back(multi_.get(), request, std::move(completion));
   }
-  return last;
-}
 
-struct HttpClient::State {
-  CurlLibrary library;
-  Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
-  std::list<Exchange> running;
-  std::deque<std::function<void()>> ended;
-
-  void advance() {
+  std::vector<std::function<void()>> advance() override {
+    std::vector<std::function<void()>> ended;
     int count = 0;
-    curl_multi_perform(multi.get(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+    curl_multi_perform(multi_.get(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
       const auto exchange = std::ranges::find_if(
-          running, [&](const Exchange& each) { return each.uses(message->easy_handle); });
+          running_, [&](const Exchange& each) { return each.uses(message->easy_handle); });
       ended.push_back(exchange->finish(message->data.result));
-      running.erase(exchange);
+      running_.erase(exchange);
     }
+    return ended;
   }
+
+  void wait(std::chrono::milliseconds limit) override {
+    curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(limit.count()), nullptr);
+  }
+
+  int running() const override { return static_cast<int>(running_.size()); }
+
+ private:
+  CurlLibrary library_;
+  Owned<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
+  std::list<Exchange> running_;
 };
 
-HttpClient::HttpClient() : state_(std::make_unique<State>()) {}
-HttpClient::~HttpClient() = default;
-
-void HttpClient::post(const HttpPost& request, Completion completion) {
-  state_->running.emplace_back(state_->multi.get(), request, std::move(completion));
-}
-
-void HttpClient::poll() {
-  if (running() > 0) state_->advance();
-  while (!state_->ended.empty()) {
-    const auto complete = std::move(state_->ended.front());
-    state_->ended.pop_front();
-    complete();
-  }
-}
-
-void HttpClient::wait(std::chrono::milliseconds limit) {
-  if (running() == 0) return;
-  curl_multi_poll(state_->multi.get(), nullptr, 0, static_cast<int>(limit.count()), nullptr);
-  state_->advance();
-}
-
-int HttpClient::running() const { return static_cast<int>(state_->running.size()); }
-
+}  // namespace
 }  // namespace platform
+
+extern "C" [[gnu::visibility("default")]] platform::HttpExchanges* talvorineOpenHttp() {
+  return new platform::CurlExchanges;
+}
