@@ -165,6 +165,12 @@ TEST_F(SceneTest, ABrokenSceneNamesFileLineAndFault) {
   }
 }
 
+TEST_F(SceneTest, AFaultInATemplateNamesItsLineAfterAValueOverTwoLines) {
+  resources.write("Parts/Row.xml", "<Object name=\"row\n\">\n<Nonsense/></Object>");
+  EXPECT_THAT([this] { start(R"(<Include src="parts/row"/>)"); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("Row.xml:3: unknown component Nonsense")));
+}
+
 TEST_F(SceneTest, AMissingTemplateOrPictureIsOneLineAndTheGameGoesOn) {
   resources.write("Row.xml", R"(<Image sprite="Corrupt"/>)");
   resources.write("Corrupt.png", "not a picture");

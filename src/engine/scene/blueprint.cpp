@@ -49,6 +49,10 @@ void layOver(Blueprint& target, Blueprint upper) {
 
 }  // namespace
 
+void Origin::fail(std::string_view problem) const {
+  throw ContentError(fmt::format("{}:{}: {}", *file, line, problem));
+}
+
 const Blueprint::Attribute* Blueprint::attribute(std::string_view name) const {
   const auto found = std::ranges::find(attributes, name, &Attribute::name);
   return found == attributes.end() ? nullptr : &*found;
@@ -62,38 +66,46 @@ const std::string& Blueprint::objectName() const {
 
 const Blueprint& Blueprints::get(std::string_view path) {
   if (const auto known = expanded_.find(path); known != expanded_.end()) return known->second;
-  const XmlFile* file = open(path);
+  const struct Forget {
+    Files& files;
+    ~Forget() { files.clear(); }
+  } forget{files_};
+  const XmlFile* file = open(path, files_);
   if (!file) throw ContentError(fmt::format("Cannot load {}: no such resource", path));
   return expanded_[std::string(path)] = expand(file->root(), {*file});
 }
 
-const XmlFile* Blueprints::open(std::string_view path) {
+const XmlFile* Blueprints::open(std::string_view path, Files& files) {
   const auto location = resources_.find(path, ResourceKind::kXml);
-  return location ? &files_.try_emplace(location->string(), *location).first->second : nullptr;
+  return location ? &files.try_emplace(location->string(), *location).first->second : nullptr;
 }
 
-Origin Blueprints::findStyle(std::string_view name, const Origin& user) {
+Origin Blueprints::origin(const XmlFile& file, pugi::xml_node element) {
+  return {&*fileNames_.insert(file.name()).first, file.line(element)};
+}
+
+Blueprints::Style Blueprints::findStyle(std::string_view name, const Scope& user, const Origin& origin) {
   const auto isWanted = [&](pugi::xml_node node) {
     return node.name() == std::string_view("Style") && node.attribute("name").value() == name;
   };
-  if (const pugi::xml_node local = user.file->root().find_node(isWanted)) return {user.file, local};
+  if (const pugi::xml_node local = user.file.root().find_node(isWanted)) return {&user.file, local};
 
   if (sharedStyles_.empty()) {
     for (const std::string& path : resources_.list("Styles/", ResourceKind::kXml)) {
-      const XmlFile* file = open(path);
+      const XmlFile* file = open(path, styleFiles_);
       for (const pugi::xml_node style : file->root().children("Style")) {
-        const bool isNew = sharedStyles_.emplace(style.attribute("name").value(), Origin{file, style}).second;
+        const bool isNew = sharedStyles_.emplace(style.attribute("name").value(), Style{file, style}).second;
         if (!isNew) file->fail(style, "another shared style has this name");
       }
     }
   }
   const auto shared = sharedStyles_.find(name);
-  if (shared == sharedStyles_.end()) user.fail(fmt::format("unknown style {}", name));
+  if (shared == sharedStyles_.end()) origin.fail(fmt::format("unknown style {}", name));
   return shared->second;
 }
 
 Blueprint Blueprints::expand(pugi::xml_node element, const Scope& scope) {
-  const Origin origin{&scope.file, element};
+  const Origin origin = this->origin(scope.file, element);
   if (scope.depth > kDeepestNesting) origin.fail("styles or includes go round in a circle");
 
   Blueprint own{element.name(), origin};
@@ -118,7 +130,7 @@ Blueprint Blueprints::expand(pugi::xml_node element, const Scope& scope) {
     });
   }
   for (const std::string_view name : split(styles, " ")) {
-    const Origin style = findStyle(name, origin);
+    const Style style = findStyle(name, scope, origin);
     layOver(result, expand(style.element, {*style.file, scope.variables, scope.depth + 1}));
   }
   layOver(result, std::move(own));
@@ -127,7 +139,7 @@ Blueprint Blueprints::expand(pugi::xml_node element, const Scope& scope) {
 
 Blueprint Blueprints::expandInclude(const Blueprint& include, const Scope& scope) {
   const Blueprint::Attribute* source = include.attribute("src");
-  const XmlFile* file = source ? open(source->value) : nullptr;
+  const XmlFile* file = source ? open(source->value, files_) : nullptr;
   if (!file) include.origin.fail("src names no template");
 
   Scope inner{*file, {}, scope.depth + 1};

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,12 +13,13 @@ namespace engine {
 
 class Resources;
 
-/// Where something was written.
+/// Where something was written. The same file gives the same `file`.
 struct Origin {
-  const XmlFile* file;
-  pugi::xml_node element;
+  const std::string* file;
+  int line;
 
-  [[noreturn]] void fail(std::string_view problem) const { file->fail(element, problem); }
+  /// Throws `ContentError` naming file and line.
+  [[noreturn]] void fail(std::string_view problem) const;
 };
 
 /// An element of a scene or template, with its styles, includes and repetitions worked in.
@@ -37,7 +39,8 @@ struct Blueprint {
   const std::string& objectName() const;
 };
 
-/// Reads each scene and template once. They hold only text, so they are kept for the whole run.
+/// Expands each scene and template once. They hold only text, so they are kept for the whole run; the parsed
+/// files, which cost far more, only while one is expanded, but for the shared styles.
 class Blueprints {
  public:
   explicit Blueprints(const Resources& resources) : resources_(resources) {}
@@ -53,15 +56,25 @@ class Blueprints {
     int depth = 0;
   };
 
-  const XmlFile* open(std::string_view path);
-  Origin findStyle(std::string_view name, const Origin& user);
+  struct Style {
+    const XmlFile* file;
+    pugi::xml_node element;
+  };
+  using Files = std::map<std::string, XmlFile, std::less<>>;
+
+  const XmlFile* open(std::string_view path, Files& files);
+  Origin origin(const XmlFile& file, pugi::xml_node element);
+  Style findStyle(std::string_view name, const Scope& user, const Origin& origin);
   Blueprint expand(pugi::xml_node element, const Scope& scope);
   Blueprint expandInclude(const Blueprint& include, const Scope& scope);
   void expandChildren(pugi::xml_node element, const Scope& scope, std::vector<Blueprint>& children);
 
   const Resources& resources_;
-  std::map<std::string, XmlFile, std::less<>> files_;
-  std::map<std::string, Origin, std::less<>> sharedStyles_;
+  /// Those of the expansion under way.
+  Files files_;
+  Files styleFiles_;
+  std::map<std::string, Style, std::less<>> sharedStyles_;
+  std::set<std::string, std::less<>> fileNames_;
   std::map<std::string, Blueprint, std::less<>> expanded_;
 };
 

@@ -1,6 +1,7 @@
 // The HTTP module: libcurl and the libraries of its protocols are loaded only with it.
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -100,8 +101,22 @@ class Exchange {
   HttpResponse response_;
 };
 
+/// curl starts the SSH library it is built with, and that starts all of OpenSSL (some 2 MB): we speak
+/// no SSH, so start it first without its cryptography. Nothing is done where curl carries no SSH.
+void startSshWithoutCryptography() {
+  constexpr int kNoCryptography = 1;  // LIBSSH2_INIT_NO_CRYPTO
+  using Start = int (*)(int);
+  [[maybe_unused]] static const bool started = [] {
+    const auto start = reinterpret_cast<Start>(dlsym(RTLD_DEFAULT, "libssh2_init"));
+    return start && start(kNoCryptography) == 0;
+  }();
+}
+
 struct CurlLibrary {
-  CurlLibrary() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+  CurlLibrary() {
+    startSshWithoutCryptography();
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+  }
   ~CurlLibrary() { curl_global_cleanup(); }
 };
 
