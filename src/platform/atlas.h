@@ -11,6 +11,9 @@ namespace platform {
 class Atlas {
  public:
   static constexpr int kPageSide = 1024;
+  /// The first page is this high, and each next one twice the one before, up to a square: a screen with few
+  /// glyphs holds a small page, and no glyph is made again to move it.
+  static constexpr int kFirstPageHeight = 128;
 
   struct Slot {
     const Texture* texture = nullptr;  ///< Null for a bitmap larger than a page.
@@ -20,7 +23,8 @@ class Atlas {
   explicit Atlas(Gpu& gpu) : gpu_(gpu) {}
 
   Slot add(const Bitmap& bitmap);
-  std::size_t pageCount() const { return pages_.size(); }
+  /// Of all pages.
+  std::size_t pixelCount() const;
   void clear() { pages_.clear(); }
 
  private:
