@@ -26,9 +26,9 @@ Atlas::Slot Atlas::add(const Bitmap& bitmap) {
     rowHeight_ = 0;
   }
   if (pages_.empty() || cursor_.y + room.y > pages_.back()->size().y) {
-    int height = pages_.empty() ? kFirstPageHeight : 2 * pages_.back()->size().y;
-    while (height < room.y + kGap) height *= 2;
-    pages_.push_back(blankPage(gpu_, std::min(height, kPageSide)));
+    if (!pages_.empty()) pageHeight_ = std::min(2 * pageHeight_, kPageSide);
+    while (pageHeight_ < room.y + kGap) pageHeight_ *= 2;
+    pages_.push_back(blankPage(gpu_, pageHeight_));
     cursor_ = {kGap, kGap};
     rowHeight_ = 0;
   }

@@ -123,21 +123,27 @@ TEST_F(WindowTest, KeepsTheFrameUntilTheWindowIsExposedOrItsTargetLost) {
   }
 }
 
-TEST_F(WindowTest, TheAtlasOpensSmallPagesFirstAndATallOneForATallBitmap) {
+TEST_F(WindowTest, TheAtlasGrowsItsPagesAndStartsAgainOnTheLargestOnceCleared) {
   Atlas atlas(gpu);
   const auto heightOf = [](const Atlas::Slot& slot) { return slot.texture->size().y; };
+  const Bitmap small = Bitmap::blank({100, 60});
   std::vector<int> heights;
   for (int i = 0; i < 40; ++i) {
-    const Atlas::Slot slot = atlas.add(Bitmap::blank({100, 60}));
+    const Atlas::Slot slot = atlas.add(small);
     ASSERT_NE(slot.texture, nullptr);
     if (heights.empty() || heightOf(slot) != heights.back()) heights.push_back(heightOf(slot));
     EXPECT_NEAR(slot.uv.size().y * heightOf(slot), 60, 1e-3);
+    // Two rows of ten fill the first page.
+    EXPECT_EQ(atlas.outgrown(), i >= 20);
   }
-  // Two rows of ten fill the first page, and the rest take half of the second.
   EXPECT_EQ(heights, (std::vector{Atlas::kFirstPageHeight, 2 * Atlas::kFirstPageHeight}));
-  EXPECT_EQ(atlas.add(Bitmap::blank({10, 700})).texture->size().y, Atlas::kPageSide);
+
+  atlas.clear();
+  EXPECT_EQ(heightOf(atlas.add(small)), 2 * Atlas::kFirstPageHeight);
+  EXPECT_FALSE(atlas.outgrown());
+  EXPECT_EQ(heightOf(atlas.add(Bitmap::blank({10, 700}))), Atlas::kPageSide);
   EXPECT_EQ(atlas.pixelCount(),
-            std::size_t{Atlas::kPageSide} * (3 * Atlas::kFirstPageHeight + Atlas::kPageSide));
+            std::size_t{Atlas::kPageSide} * (2 * Atlas::kFirstPageHeight + Atlas::kPageSide));
   EXPECT_EQ(atlas.add(Bitmap::blank({10, Atlas::kPageSide})).texture, nullptr);
 }
 

@@ -170,7 +170,10 @@ Glyph Fonts::glyph(char32_t character, GlyphStyle style) {
   return entry->second;
 }
 
-bool Fonts::crowded() const { return state_->atlas.pixelCount() > kAtlasBudget; }
+bool Fonts::crowded() const {
+  // Outgrown, the glyphs in use are made again on one larger page: a frame's glyphs, a few times a run.
+  return state_->atlas.pixelCount() > kAtlasBudget || state_->atlas.outgrown();
+}
 
 void Fonts::clear() {
   state_->glyphs.clear();
