@@ -8,10 +8,10 @@ namespace {
 /// Blank pixels around each bitmap, so that filtering picks up nothing of its neighbours.
 constexpr int kGap = 2;
 
-std::unique_ptr<Texture> blankPage(Gpu& gpu) {
-  auto page = gpu.createTexture(glm::ivec2{Atlas::kPageSide});
-  const Bitmap band = Bitmap::blank({Atlas::kPageSide, Bitmap::kBandRows});
-  for (int top = 0; top < Atlas::kPageSide; top += band.size.y) page->update(band, {0, top});
+std::unique_ptr<Texture> blankPage(Gpu& gpu, int height) {
+  auto page = gpu.createTexture({Atlas::kPageSide, height});
+  const Bitmap band = Bitmap::blank({Atlas::kPageSide, std::min(Bitmap::kBandRows, height)});
+  for (int top = 0; top < height; top += band.size.y) page->update(band, {0, top});
   return page;
 }
 
@@ -25,17 +25,26 @@ Atlas::Slot Atlas::add(const Bitmap& bitmap) {
     cursor_ = {kGap, cursor_.y + rowHeight_};
     rowHeight_ = 0;
   }
-  if (pages_.empty() || cursor_.y + room.y > kPageSide) {
-    pages_.push_back(blankPage(gpu_));
+  if (pages_.empty() || cursor_.y + room.y > pages_.back()->size().y) {
+    if (!pages_.empty()) pageHeight_ = std::min(2 * pageHeight_, kPageSide);
+    while (pageHeight_ < room.y + kGap) pageHeight_ *= 2;
+    pages_.push_back(blankPage(gpu_, pageHeight_));
     cursor_ = {kGap, kGap};
     rowHeight_ = 0;
   }
 
   pages_.back()->update(bitmap, cursor_);
-  const Rect uv{Vec2(cursor_) / float{kPageSide}, Vec2(cursor_ + bitmap.size) / float{kPageSide}};
+  const Vec2 pageSize(pages_.back()->size());
+  const Rect uv{Vec2(cursor_) / pageSize, Vec2(cursor_ + bitmap.size) / pageSize};
   cursor_.x += room.x;
   rowHeight_ = std::max(rowHeight_, room.y);
   return {pages_.back().get(), uv};
+}
+
+std::size_t Atlas::pixelCount() const {
+  std::size_t count = 0;
+  for (const auto& page : pages_) count += std::size_t(page->size().x) * page->size().y;
+  return count;
 }
 
 }  // namespace platform

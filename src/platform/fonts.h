@@ -33,7 +33,8 @@ class Fonts {
   float advance(char32_t character, Weight weight);
   Glyph glyph(char32_t character, GlyphStyle style);
 
-  /// Whether the atlas has outgrown its budget. `clear` empties it, and ends every `Glyph` given out.
+  /// Whether the atlas has outgrown its budget, or a page that one larger page would take the place of.
+  /// `clear` empties it, and ends every `Glyph` given out.
   bool crowded() const;
   void clear();
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "platform/atlas.h"
 #include "platform/files.h"
 #include "platform/letterbox.h"
 #include "support/temporary_folder.h"
@@ -120,6 +121,57 @@ TEST_F(WindowTest, KeepsTheFrameUntilTheWindowIsExposedOrItsTargetLost) {
     EXPECT_FALSE(gpu.beginFrame());
     EXPECT_THAT(pixelAt(50, 50), isNear(0, 0, 0));
   }
+}
+
+TEST_F(WindowTest, TheAtlasGrowsItsPagesAndStartsAgainOnTheLargestOnceCleared) {
+  Atlas atlas(gpu);
+  const auto heightOf = [](const Atlas::Slot& slot) { return slot.texture->size().y; };
+  const Bitmap small = Bitmap::blank({100, 60});
+  std::vector<int> heights;
+  for (int i = 0; i < 40; ++i) {
+    const Atlas::Slot slot = atlas.add(small);
+    ASSERT_NE(slot.texture, nullptr);
+    if (heights.empty() || heightOf(slot) != heights.back()) heights.push_back(heightOf(slot));
+    EXPECT_NEAR(slot.uv.size().y * heightOf(slot), 60, 1e-3);
+    // Two rows of ten fill the first page.
+    EXPECT_EQ(atlas.outgrown(), i >= 20);
+  }
+  EXPECT_EQ(heights, (std::vector{Atlas::kFirstPageHeight, 2 * Atlas::kFirstPageHeight}));
+
+  atlas.clear();
+  EXPECT_EQ(heightOf(atlas.add(small)), 2 * Atlas::kFirstPageHeight);
+  EXPECT_FALSE(atlas.outgrown());
+  EXPECT_EQ(heightOf(atlas.add(Bitmap::blank({10, 700}))), Atlas::kPageSide);
+  EXPECT_EQ(atlas.pixelCount(),
+            std::size_t{Atlas::kPageSide} * (2 * Atlas::kFirstPageHeight + Atlas::kPageSide));
+  EXPECT_EQ(atlas.add(Bitmap::blank({10, Atlas::kPageSide})).texture, nullptr);
+}
+
+TEST_F(WindowTest, ABitmapOnASmallAtlasPageDrawsAsOnASquareOne) {
+  Bitmap pattern = Bitmap::blank({23, 17});
+  for (std::size_t i = 0; i < pattern.pixels.size(); ++i) pattern.pixels[i] = std::uint8_t(i * 37 % 256);
+  Atlas atlas(gpu);
+  const Atlas::Slot small = atlas.add(pattern);
+  ASSERT_EQ(small.texture->size().y, Atlas::kFirstPageHeight);
+  const auto square = gpu.createTexture(glm::ivec2{Atlas::kPageSide});
+  square->update(Bitmap::blank(glm::ivec2{Atlas::kPageSide}), {0, 0});
+  const glm::ivec2 at = glm::round(small.uv.min * Vec2(small.texture->size()));
+  square->update(pattern, at);
+
+  // Scaled and off the pixel grid, so that filtering blends neighbouring texels.
+  const auto drawn = [&](const Texture& page, const Rect& uv) {
+    gpu.beginFrame();
+    gpu.beginArea({Vec2{0}, Vec2{kSide}}, kBlack);
+    const Rect area{{3.3f, 5.7f}, {3.3f + 23 * 2.35f, 5.7f + 17 * 3.1f}};
+    const Vertex corners[]{{area.min, {uv.min.x, uv.max.y}, kWhite},
+                           {{area.max.x, area.min.y}, uv.max, kWhite},
+                           {area.max, {uv.max.x, uv.min.y}, kWhite},
+                           {{area.min.x, area.max.y}, uv.min, kWhite}};
+    gpu.draw(&page, Blend::kAlpha, {}, corners, std::array{0, 1, 2, 0, 2, 3});
+    return gpu.readPixels().pixels;
+  };
+  const Rect onSquare{Vec2(at) / float{Atlas::kPageSide}, Vec2(at + pattern.size) / float{Atlas::kPageSide}};
+  EXPECT_EQ(drawn(*small.texture, small.uv), drawn(*square, onSquare));
 }
 
 TEST(Letterbox, CentresTheScreenInAWideOrATallWindow) {

@@ -15,7 +15,8 @@ namespace {
 
 /// Advances are measured once, at the fonts' own units to the em, so that a text wraps alike at every size.
 constexpr int kMeasuringSize = 1000;
-constexpr std::size_t kPageBudget = 8;
+/// Of the glyph atlas: eight of its largest pages.
+constexpr std::size_t kAtlasBudget = std::size_t{8} * Atlas::kPageSide * Atlas::kPageSide;
 /// What stands for a character that no font has; the first that some font does have.
 constexpr std::array kReplacementMarks{U'\uFFFD', U'〓'};
 
@@ -169,7 +170,10 @@ Glyph Fonts::glyph(char32_t character, GlyphStyle style) {
   return entry->second;
 }
 
-bool Fonts::crowded() const { return state_->atlas.pageCount() > kPageBudget; }
+bool Fonts::crowded() const {
+  // Outgrown, the glyphs in use are made again on one larger page: a frame's glyphs, a few times a run.
+  return state_->atlas.pixelCount() > kAtlasBudget || state_->atlas.outgrown();
+}
 
 void Fonts::clear() {
   state_->glyphs.clear();
