@@ -111,8 +111,9 @@ TEST(Picture, ItsTextureIsNoLargerThanDrawnAndGrowsWithTheWindow) {
   const test::TemporaryFolder folder;
   const auto file = folder.path() / "backdrop.png";
   ASSERT_TRUE(platform::writePng(platform::Bitmap::blank({960, 1280}), file));
-  Picture picture(file);
+  // Before the picture, whose texture counts itself out into it.
   TextureCounter gpu;
+  Picture picture(file);
   PictureDecoder decoder;
   std::uint64_t frame = 0;
   const auto draw = [&] { return picture.texture({gpu, decoder, ++frame}); };
@@ -135,9 +136,9 @@ TEST(Picture, ATextureThatNoFrameAskedForIsGivenBackAndMadeAgainWhenAskedFor) {
   const test::TemporaryFolder folder;
   const auto file = folder.path() / "page.png";
   ASSERT_TRUE(platform::writePng(platform::Bitmap::blank({64, 32}), file));
+  TextureCounter gpu;
   const auto page = std::make_shared<Picture>(file);
   Picture packed(page, {"Ui/a", "Atlas/1", {16, 0}, {16, 16}});
-  TextureCounter gpu;
   PictureDecoder decoder;
   // Drawings that wait for their pictures.
   const auto draw = [&](Picture& picture, std::uint64_t frame) {
