@@ -119,7 +119,8 @@ TEST_P(RealWindow, AnAreaBegunOnTheUnderlayTakesBackItsPixels) {
   Gpu& gpu = window->gpu();
   gpu.beginFrame();
   gpu.beginArea({Vec2{0}, Vec2{kSide}}, {0.2f, 0.3f, 0.6f, 1});
-  fill({{10, 10}, {40, 90}}, {1, 0.5f, 0, 0.75f});
+  // Lopsided both ways, so that a copy turned over or mirrored shows.
+  fill({{10, 10}, {40, 60}}, {1, 0.5f, 0, 0.75f});
   const Bitmap under = gpu.readPixels();
   ASSERT_TRUE(gpu.keepUnderlay());
   fill({{20, 20}, {80, 80}}, {1, 0, 0, 1});

@@ -67,9 +67,15 @@ bool World::draw(bool whole) {
   const bool changed = renderer_->draw(frame_, whole);
   // What no frame has drawn for a while gives back its texture: a screen left behind, a popup closed. The
   // frame just drawn asked for every texture it holds.
+  const auto dropUnusedSince = [this](std::uint64_t since) {
+    resources_.forEachLoaded<Picture>([since](Picture& picture) { picture.dropTextureUnusedSince(since); });
+  };
   if (frame_ % kFramesBetweenSweeps == 0 && frame_ > kFramesUnusedBeforeDrop) {
-    resources_.forEachLoaded<Picture>(
-        [&](Picture& picture) { picture.dropTextureUnusedSince(frame_ - kFramesUnusedBeforeDrop); });
+    dropUnusedSince(frame_ - kFramesUnusedBeforeDrop);
+  }
+  if (switchedAt_ && frame_ >= switchedAt_ + kFramesAfterSwitchBeforeDrop) {
+    dropUnusedSince(std::exchange(switchedAt_, 0));
+    platform::returnFreedMemory();
   }
   return changed;
 }
@@ -81,6 +87,7 @@ void World::applyPendingLoads() {
         if (root && !root->scene_.empty()) root->destroy();
       }
       mainScene_ = load.scene;
+      switchedAt_ = frame_;
     }
     addScene(load.scene);
     scenesChanged_ = true;

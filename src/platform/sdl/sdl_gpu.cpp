@@ -210,6 +210,8 @@ bool SdlGpu::keepUnderlay() {
     underlaySize_ = frameSize_;
   }
   if (partCopy_) {
+    underlayUpsideDown_ = copyBackBufferToUnderlay();
+    if (underlayUpsideDown_) return true;
     const Bitmap frame = readWindow({0, 0, frameSize_.x, frameSize_.y});
     return SDL_UpdateTexture(underlay_.get(), nullptr, frame.pixels.data(), frame.pitch()) == 0;
   }
@@ -220,10 +222,35 @@ bool SdlGpu::keepUnderlay() {
   return true;
 }
 
+bool SdlGpu::copyBackBufferToUnderlay() {
+  // Reading the frame back would cost two copies of it in memory for a moment, at every popup.
+  constexpr unsigned kTexture2d = 0x0DE1;  // GL_TEXTURE_2D
+  if (!copyTexSubImage2D_) {
+    copyTexSubImage2D_ = reinterpret_cast<decltype(copyTexSubImage2D_)>(
+        SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+    if (!copyTexSubImage2D_) return false;
+  }
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  SDL_RenderFlush(renderer_.get());
+  float width = 0;
+  float height = 0;
+  if (SDL_GL_BindTexture(underlay_.get(), &width, &height) != 0) return false;
+  // Only a plain texture of the frame's own size takes the copy texel for pixel.
+  const bool plain = width == 1 && height == 1;
+  if (plain) copyTexSubImage2D_(kTexture2d, 0, 0, 0, 0, 0, frameSize_.x, frameSize_.y);
+  SDL_GL_UnbindTexture(underlay_.get());
+  return plain;
+}
+
 void SdlGpu::beginAreaOnUnderlay(const Rect& area) {
   confineTo(area);
   if (!underlay_ || SDL_RectEmpty(&area_)) return;
-  SDL_RenderCopy(renderer_.get(), underlay_.get(), &area_, &area_);
+  if (!underlayUpsideDown_) {
+    SDL_RenderCopy(renderer_.get(), underlay_.get(), &area_, &area_);
+    return;
+  }
+  const SDL_Rect from{area_.x, underlaySize_.y - area_.y - area_.h, area_.w, area_.h};
+  SDL_RenderCopyEx(renderer_.get(), underlay_.get(), &from, &area_, 0, nullptr, SDL_FLIP_VERTICAL);
 }
 
 void SdlGpu::draw(const Texture* texture, Blend blend, const std::optional<Rect>& clip,

@@ -47,6 +47,8 @@ class SdlGpu : public Gpu {
   /// Takes in whole window pixels as much of `area` as lies on the screen, and confines drawing to it.
   void confineTo(const Rect& area);
   Bitmap readWindow(const SDL_Rect& area);
+  /// Copies the back buffer into the underlay inside the driver, rows bottom first as OpenGL keeps them.
+  bool copyBackBufferToUnderlay();
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   std::unique_ptr<PartCopy> partCopy_;
@@ -55,6 +57,8 @@ class SdlGpu : public Gpu {
   Owned<SDL_Texture, SDL_DestroyTexture> underlay_;
   glm::ivec2 frameSize_{0};
   glm::ivec2 underlaySize_{0};
+  bool underlayUpsideDown_ = false;
+  void (*copyTexSubImage2D_)(unsigned, int, int, int, int, int, int, int) = nullptr;
   bool kept_ = false;
   Vec2 screenSize_;
   Letterbox letterbox_;
