@@ -35,6 +35,7 @@ extern "C" {
 
 decltype(SDL_CreateTexture) __real_SDL_CreateTexture;
 decltype(SDL_UpdateTexture) __real_SDL_UpdateTexture;
+decltype(SDL_UpdateYUVTexture) __real_SDL_UpdateYUVTexture;
 decltype(SDL_DestroyTexture) __real_SDL_DestroyTexture;
 
 SDL_Texture* __wrap_SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int w, int h) {
@@ -46,6 +47,12 @@ SDL_Texture* __wrap_SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int
 int __wrap_SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* area, const void* pixels, int pitch) {
   const InDriver scope;
   return __real_SDL_UpdateTexture(texture, area, pixels, pitch);
+}
+
+int __wrap_SDL_UpdateYUVTexture(SDL_Texture* texture, const SDL_Rect* area, const Uint8* y, int yPitch,
+                                const Uint8* u, int uPitch, const Uint8* v, int vPitch) {
+  const InDriver scope;
+  return __real_SDL_UpdateYUVTexture(texture, area, y, yPitch, u, uPitch, v, vPitch);
 }
 
 void __wrap_SDL_DestroyTexture(SDL_Texture* texture) {

@@ -20,6 +20,13 @@ void Texture::update(const Bitmap& patch, glm::ivec2 offset) {
   write(patch, offset);
 }
 
+void Texture::update(const Planes& picture) {
+  // Read as wide and as tall as the texture is.
+  if (picture.size != size_) throw std::logic_error("the planes are not of the texture's size");
+  changes_[++version_ % kRemembered] = {glm::ivec2{0}, size_};
+  writePlanes(picture);
+}
+
 bool Texture::changedSince(std::uint64_t version, const Rect& uv) const {
   if (version == version_) return false;
   if (version > version_ || version_ - version > kRemembered) return true;

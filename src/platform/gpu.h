@@ -10,6 +10,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
+#include "platform/planes.h"
 
 namespace platform {
 
@@ -26,6 +27,8 @@ class Texture {
 
   /// Replaces the pixels that `patch` covers when its top left corner lies at `offset`.
   void update(const Bitmap& patch, glm::ivec2 offset);
+  /// Replaces the whole picture of a texture from `Gpu::createVideoTexture`, which is of the planes' size.
+  void update(const Planes& picture);
   /// Drawing code maps uv through this, and draws with the page.
   Placement placement() const { return {page_ ? page_ : this, uv_}; }
 
@@ -48,6 +51,7 @@ class Texture {
   /// A part of `page`.
   Texture(const Texture& page, Rect uv);
   virtual void write(const Bitmap& patch, glm::ivec2 offset) = 0;
+  virtual void writePlanes(const Planes&) { throw std::logic_error("only a video texture takes planes"); }
 
  private:
   struct Change {
@@ -97,6 +101,9 @@ class Gpu {
 
   /// Its pixels are unspecified until they are updated.
   virtual std::unique_ptr<Texture> createTexture(glm::ivec2 size) = 0;
+  /// Opaque, and filled with planes only, which are turned into colours as they are drawn: a picture takes
+  /// less than half the memory that it would as RGBA.
+  virtual std::unique_ptr<Texture> createVideoTexture(glm::ivec2 size) { return createTexture(size); }
 
   /// Whether the last frame is still there to draw over: not at first, nor once the window has changed size,
   /// been exposed or restored, or lost its pixels. Otherwise the whole window is black.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
-
-#include "platform/bitmap.h"
+#include "platform/planes.h"
 
 namespace platform {
 
@@ -14,8 +12,6 @@ class VideoDecoder {
   VideoDecoder(const VideoDecoder&) = delete;
   VideoDecoder& operator=(const VideoDecoder&) = delete;
 
-  using TakeBand = std::function<void(const Bitmap& rows, int top)>;
-
   virtual double duration() const = 0;
   /// The clip's own size, in pixels.
   virtual glm::ivec2 size() const = 0;
@@ -23,8 +19,8 @@ class VideoDecoder {
   virtual void shrinkTo(glm::ivec2 most) = 0;
   virtual bool moveTo(double seconds) = 0;
   virtual glm::ivec2 pictureSize() const = 0;
-  /// Hands over the picture a band of rows at a time, top first.
-  virtual void readPicture(const TakeBand& takeBand) const = 0;
+  /// The decoder's own planes of the picture, until the next `moveTo`; none before the first.
+  virtual Planes picture() const = 0;
 };
 
 /// The module's one entry point. Gives an owning pointer; throws `std::runtime_error` when the file holds no

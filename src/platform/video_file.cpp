@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -83,13 +82,5 @@ VideoFile::VideoFile(const std::filesystem::path& file) : decoder_(claim_.module
 }
 
 VideoFile::~VideoFile() = default;
-
-Bitmap VideoFile::picture() const {
-  Bitmap whole = Bitmap::blank(pictureSize());
-  readPicture([&](const Bitmap& rows, int top) {
-    std::ranges::copy(rows.pixels, whole.pixels.begin() + std::ptrdiff_t{whole.pitch()} * top);
-  });
-  return whole;
-}
 
 }  // namespace platform

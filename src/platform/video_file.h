@@ -67,10 +67,10 @@ class VideoFile {
   /// Moves the picture to that moment, forwards or back. True if it changed. Throws when the file is corrupt.
   bool moveTo(double seconds) { return decoder_->moveTo(seconds); }
   glm::ivec2 pictureSize() const { return decoder_->pictureSize(); }
-  /// The picture comes in bands, so that no whole copy of it need be made beside the decoder's.
-  void readPicture(const VideoDecoder::TakeBand& takeBand) const { decoder_->readPicture(takeBand); }
-  /// The whole picture at once.
-  Bitmap picture() const;
+  /// The decoder's own, so that no copy of the picture need be made; until the next `moveTo`.
+  Planes planes() const { return decoder_->picture(); }
+  /// In the colours that it is drawn with.
+  Bitmap picture() const { return toBitmap(planes()); }
 
  private:
   VideoClaim claim_;  ///< Outlives the decoder, whose code is in the module.

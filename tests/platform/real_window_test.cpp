@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/window.h"
+#include "video_colours.h"
 
 namespace platform {
 namespace {
@@ -131,6 +132,30 @@ TEST_P(RealWindow, AnAreaBegunOnTheUnderlayTakesBackItsPixels) {
   gpu.present();
   EXPECT_TRUE(gpu.readPixels().pixels == under.pixels);
   EXPECT_EQ(differingPixels(), 0);
+}
+
+TEST_P(RealWindow, ShowsAVideoTextureInTheClipsColours) {
+  Gpu& gpu = window->gpu();
+  const auto video = gpu.createVideoTexture({6, 4});
+  for (const test::VideoColour& colour : test::kVideoColours) {
+    const test::OneColour picture({6, 4}, colour);
+    video->update(picture.planes);
+    gpu.beginFrame();
+    gpu.beginArea({Vec2{0}, Vec2{kSide}}, kBlack);
+    const Vertex corners[]{{{0, 0}, {0, 1}, kWhite},
+                           {{kSide, 0}, {1, 1}, kWhite},
+                           {{kSide, kSide}, {1, 0}, kWhite},
+                           {{0, kSide}, {0, 0}, kWhite}};
+    gpu.draw(video.get(), Blend::kAlpha, {}, corners, std::array{0, 1, 2, 0, 2, 3});
+    const Bitmap drawn = gpu.readPixels();
+    const std::uint8_t* pixel = &drawn.pixels[50 * drawn.pitch() + 4 * 50];
+    for (int channel = 0; channel < 3; ++channel) {
+      EXPECT_NEAR(pixel[channel], colour.rgb[channel], 3)
+          << "from " << int(colour.y) << ", channel " << channel;
+    }
+    gpu.present();
+    EXPECT_EQ(differingPixels(), 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Presents, RealWindow, testing::Values(false, true),

@@ -26,27 +26,45 @@ TEST(VideoFile, AMomentLooksTheSameHoweverItIsReached) {
   EXPECT_TRUE(played.picture().pixels == first.pixels);
 }
 
-TEST(VideoFile, AShrunkPictureKeepsTheShapeAndComesInBands) {
+TEST(VideoFile, AShrunkPictureKeepsTheShapeAndComesAsPlanes) {
   VideoFile video(kClip);
+  EXPECT_EQ(video.planes().size, glm::ivec2(0)) << "nothing is decoded before it is asked for";
   EXPECT_TRUE(video.moveTo(1));
   const glm::ivec2 full = video.size();
   EXPECT_EQ(video.pictureSize(), full);
+
+  const auto expectPlanes = [&](glm::ivec2 size) {
+    const Planes planes = video.planes();
+    EXPECT_EQ(planes.size, size);
+    const int widths[]{size.x, Planes::colourSize(size).x, Planes::colourSize(size).x};
+    for (int plane = 0; plane < 3; ++plane) {
+      EXPECT_NE(planes.rows[plane], nullptr);
+      EXPECT_GE(planes.pitch[plane], widths[plane]) << "plane " << plane;
+    }
+  };
+  expectPlanes(full);
+  const Bitmap whole = video.picture();
 
   // Made again at once, though the moment is the same.
   video.shrinkTo(full / 4);
   EXPECT_TRUE(video.moveTo(1));
   EXPECT_EQ(video.pictureSize(), full / 4);
-  int rows = 0;
-  video.readPicture([&](const Bitmap& band, int top) {
-    EXPECT_EQ(top, rows);
-    EXPECT_EQ(band.size.x, full.x / 4);
-    rows += band.size.y;
-  });
-  EXPECT_EQ(rows, full.y / 4);
+  expectPlanes(full / 4);
+  // An odd size, whose colour planes take the last column and row whole.
+  video.shrinkTo(full / 4 - 1);
+  EXPECT_TRUE(video.moveTo(1));
+  expectPlanes(full / 4 - 1);
+  EXPECT_EQ(video.picture().size, full / 4 - 1);
 
   video.shrinkTo({full.x, full.y / 2});
   EXPECT_TRUE(video.moveTo(1));
   EXPECT_EQ(video.pictureSize(), full / 2);
+  expectPlanes(full / 2);
+
+  // Back to the decoder's own planes, in the same colours as before.
+  video.shrinkTo(full);
+  EXPECT_TRUE(video.moveTo(1));
+  EXPECT_TRUE(video.picture().pixels == whole.pixels);
 }
 
 TEST(VideoModule, AMissingOneIsOneErrorAndOpensNothing) {

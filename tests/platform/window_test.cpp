@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/letterbox.h"
 #include "support/temporary_folder.h"
+#include "video_colours.h"
 
 namespace platform {
 namespace {
@@ -66,6 +67,34 @@ TEST_F(WindowTest, TheColourOfATransparentPixelLeavesNoFringe) {
   fill(nullptr, kWhite);
   fill(whiteBesideClearBlack.get(), kWhite);
   EXPECT_THAT(pixelAt(50, 50), isNear(255, 255, 255));
+}
+
+TEST_F(WindowTest, AVideoTextureIsDrawnInTheClipsColoursTintedAndFaded) {
+  const auto video = gpu.createVideoTexture({6, 4});
+  for (const test::VideoColour& colour : test::kVideoColours) {
+    const test::OneColour picture({6, 4}, colour);
+    video->update(picture.planes);
+    gpu.beginFrame();
+    gpu.beginArea({Vec2{0}, Vec2{kSide}}, kBlack);
+    fill(video.get(), kWhite);
+    const auto [r, g, b] = colour.rgb;
+    EXPECT_THAT(pixelAt(50, 50), isNear(r, g, b)) << "from " << int(colour.y);
+    const Bitmap converted = toBitmap(picture.planes);
+    EXPECT_THAT(std::vector<int>(converted.pixels.end() - 4, converted.pixels.end()),
+                testing::ElementsAre(r, g, b, 255));
+
+    // Vertex colours are premultiplied on their way, as for any other texture.
+    fill(video.get(), {1, 0.5f, 0.25f, 1});
+    EXPECT_THAT(pixelAt(50, 50), isNear(r, g / 2, b / 4));
+    gpu.beginArea({Vec2{0}, Vec2{kSide}}, kWhite);
+    fill(video.get(), {1, 1, 1, 0.5f});
+    EXPECT_THAT(pixelAt(50, 50), isNear((r + 255) / 2, (g + 255) / 2, (b + 255) / 2));
+  }
+
+  const test::OneColour larger({8, 4}, test::kVideoColours[0]);
+  EXPECT_THROW(video->update(larger.planes), std::logic_error) << "it would be read beyond its rows";
+  EXPECT_THROW(video->update(Bitmap::blank({6, 4}), {0, 0}), std::logic_error);
+  EXPECT_THROW(gpu.createTexture({6, 4})->update(larger.planes), std::logic_error);
 }
 
 TEST_F(WindowTest, TranslatesThePointerTheBackKeyAndMinimising) {

@@ -118,10 +118,9 @@ void VideoPlayer::renderFrame(platform::Gpu& gpu) {
   most = mostFor(clipSize);
   video->shrinkTo(most);
   if (video->moveTo(time_)) {
-    const glm::ivec2 pictureSize = video->pictureSize();
-    if (std::exchange(size, pictureSize) != pictureSize) texture = gpu.createTexture(size);
-    platform::Texture& into = *texture;
-    video->readPicture([&into](const platform::Bitmap& rows, int top) { into.update(rows, {0, top}); });
+    const platform::Planes picture = video->planes();
+    if (std::exchange(size, picture.size) != picture.size) texture = gpu.createVideoTexture(size);
+    texture->update(picture);
   }
   if (!playing_) video.reset();
 }

@@ -5,7 +5,6 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
 
@@ -53,10 +52,8 @@ class FfmpegDecoder final : public VideoDecoder {
   double duration() const override { return static_cast<double>(stream.duration) * av_q2d(stream.time_base); }
   glm::ivec2 size() const override { return {stream.codecpar->width, stream.codecpar->height}; }
   void shrinkTo(glm::ivec2 most) override;
-  glm::ivec2 pictureSize() const override {
-    return padded ? glm::ivec2{padded->width, padded->height} : size();
-  }
-  void readPicture(const TakeBand& takeBand) const override;
+  glm::ivec2 pictureSize() const override { return shown ? glm::ivec2{shown->width, shown->height} : size(); }
+  Planes picture() const override;
   bool moveTo(double seconds) override;
 
  private:
@@ -93,18 +90,24 @@ class FfmpegDecoder final : public VideoDecoder {
     }
   }
 
-  void convert(const AVFrame& frame) {
-    const glm::ivec2 to = shrunk({frame.width, frame.height});
+  void convert(Frame frame) {
+    const glm::ivec2 from{frame->width, frame->height};
+    const glm::ivec2 to = shrunk(from);
+    // Drawn as decoded, its planes need no copy.
+    if (to == from && frame->format == AV_PIX_FMT_YUV420P) {
+      shown = std::move(frame);
+      scaled = false;
+      return;
+    }
     // Area weighting, as for pictures, where the picture is scaled down; a same-sized one is only converted.
-    scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
-                                      static_cast<AVPixelFormat>(frame.format), to.x, to.y, AV_PIX_FMT_RGBA,
-                                      to == glm::ivec2{frame.width, frame.height} ? SWS_BILINEAR : SWS_AREA,
-                                      nullptr, nullptr, nullptr));
+    scaler.reset(sws_getCachedContext(
+        scaler.release(), from.x, from.y, static_cast<AVPixelFormat>(frame->format), to.x, to.y,
+        AV_PIX_FMT_YUV420P, to == from ? SWS_BILINEAR : SWS_AREA, nullptr, nullptr, nullptr));
     if (!scaler) throw std::runtime_error("its pixel format is unknown");
-
-    // The scaler writes whole vectors, past the end of a row, so its frame is padded and read out in bands.
-    if (!padded || glm::ivec2{padded->width, padded->height} != to) padded.reset(av_frame_alloc());
-    check(sws_scale_frame(scaler.get(), padded.get(), &frame));
+    // The decoder's frame is not to be written over; the scaler's own is kept from one picture to the next.
+    if (!scaled || pictureSize() != to) shown.reset(av_frame_alloc());
+    scaled = true;
+    check(sws_scale_frame(scaler.get(), shown.get(), frame.get()));
   }
 
   glm::ivec2 shrunk(glm::ivec2 from) const {
@@ -122,7 +125,8 @@ class FfmpegDecoder final : public VideoDecoder {
 
   Frame next;  ///< Decoded, but not due yet.
   std::optional<double> position;
-  Frame padded;  ///< The picture.
+  Frame shown;          ///< The picture: the decoder's frame, or the scaler's.
+  bool scaled = false;  ///< Whether `shown` is the scaler's.
   glm::ivec2 most_{std::numeric_limits<int>::max()};
 };
 
@@ -130,20 +134,17 @@ void FfmpegDecoder::shrinkTo(glm::ivec2 most) {
   if (most == most_) return;
   most_ = most;
   // The picture due is made again at the new size.
-  if (padded && shrunk(size()) != pictureSize()) position.reset();
+  if (shown && shrunk(size()) != pictureSize()) position.reset();
 }
 
-void FfmpegDecoder::readPicture(const TakeBand& takeBand) const {
-  if (!padded) return;
-  const glm::ivec2 whole = pictureSize();
-  Bitmap band = Bitmap::blank({whole.x, std::min(Bitmap::kBandRows, whole.y)});
-  for (int top = 0; top < whole.y; top += band.size.y) {
-    if (whole.y - top < band.size.y) band = Bitmap::blank({whole.x, whole.y - top});
-    av_image_copy_plane(band.pixels.data(), band.pitch(),
-                        padded->data[0] + std::ptrdiff_t{padded->linesize[0]} * top, padded->linesize[0],
-                        band.pitch(), band.size.y);
-    takeBand(band, top);
+Planes FfmpegDecoder::picture() const {
+  if (!shown) return {};
+  Planes planes{pictureSize()};
+  for (int plane = 0; plane < 3; ++plane) {
+    planes.rows[plane] = shown->data[plane];
+    planes.pitch[plane] = shown->linesize[plane];
   }
+  return planes;
 }
 
 bool FfmpegDecoder::moveTo(double seconds) {
@@ -160,8 +161,9 @@ bool FfmpegDecoder::moveTo(double seconds) {
   while (next && (next->best_effort_timestamp <= time || (jumps && !due))) {
     due = std::exchange(next, decodeFrame());
   }
-  if (due) convert(*due);
-  return due != nullptr;
+  if (!due) return false;
+  convert(std::move(due));
+  return true;
 }
 
 }  // namespace

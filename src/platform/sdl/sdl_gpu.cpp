@@ -36,10 +36,8 @@ SDL_BlendMode premultipliedBlendMode() {
 
 class SdlTexture : public Texture {
  public:
-  SdlTexture(SDL_Renderer* renderer, glm::ivec2 size)
-      : Texture(size),
-        handle(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)) {
+  SdlTexture(SDL_Renderer* renderer, glm::ivec2 size, Uint32 format)
+      : Texture(size), handle(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, size.x, size.y)) {
     if (!handle) {
       logError("Cannot make a texture of {} x {}: {}", size.x, size.y, SDL_GetError());
       return;
@@ -51,7 +49,15 @@ class SdlTexture : public Texture {
   const Owned<SDL_Texture, SDL_DestroyTexture> handle;
 
  private:
+  bool holdsPlanes() const {
+    Uint32 format = 0;
+    return SDL_QueryTexture(handle.get(), &format, nullptr, nullptr, nullptr) == 0 &&
+           format == SDL_PIXELFORMAT_IYUV;
+  }
+
   void write(const Bitmap& patch, glm::ivec2 offset) override {
+    if (!handle) return;
+    if (holdsPlanes()) throw std::logic_error("a video texture takes planes only");
     std::vector<Uint8> band;
     for (int top = 0; top < patch.size.y; top += Bitmap::kBandRows) {
       const SDL_Rect area{offset.x, offset.y + top, patch.size.x,
@@ -61,6 +67,15 @@ class SdlTexture : public Texture {
       premultiply(band);
       SDL_UpdateTexture(handle.get(), &area, band.data(), patch.pitch());
     }
+  }
+
+  // Opaque: there is no alpha to premultiply by.
+  void writePlanes(const Planes& picture) override {
+    if (!handle) return;
+    if (!holdsPlanes()) Texture::writePlanes(picture);
+    const auto [y, u, v] = picture.rows;
+    const auto [yPitch, uPitch, vPitch] = picture.pitch;
+    SDL_UpdateYUVTexture(handle.get(), nullptr, y, yPitch, u, uPitch, v, vPitch);
   }
 };
 
@@ -140,13 +155,20 @@ SdlGpu::SdlGpu(SDL_Window& window, Vec2 screenSize)
   if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedBlendMode()) != 0) {
     throwSdlError("Cannot draw with OpenGL");
   }
+  // Before any texture is made, as some renderers take the mode then: the clips are BT.601 with the limited
+  // range, whatever their size.
+  SDL_SetYUVConversionMode(SDL_YUV_CONVERSION_BT601);
   partCopy_ = PartCopy::find(*renderer_);
 }
 
 SdlGpu::~SdlGpu() = default;
 
 std::unique_ptr<Texture> SdlGpu::createTexture(glm::ivec2 size) {
-  return std::make_unique<SdlTexture>(renderer_.get(), size);
+  return std::make_unique<SdlTexture>(renderer_.get(), size, SDL_PIXELFORMAT_RGBA32);
+}
+
+std::unique_ptr<Texture> SdlGpu::createVideoTexture(glm::ivec2 size) {
+  return std::make_unique<SdlTexture>(renderer_.get(), size, SDL_PIXELFORMAT_IYUV);
 }
 
 bool SdlGpu::beginFrame() {

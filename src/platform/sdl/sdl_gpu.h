@@ -27,6 +27,7 @@ class SdlGpu : public Gpu {
   Vec2 screenSize() const override { return screenSize_; }
   float density() const override { return letterbox_.scale(); }
   std::unique_ptr<Texture> createTexture(glm::ivec2 size) override;
+  std::unique_ptr<Texture> createVideoTexture(glm::ivec2 size) override;
   bool beginFrame() override;
   void beginArea(const Rect& area, Color color) override;
   bool keepUnderlay() override;
