@@ -130,6 +130,38 @@ TEST_F(SceneTest, ALoadWaitsForTheNextFrameAndSparesSurvivors) {
   EXPECT_TRUE(shared);
 }
 
+TEST_F(SceneTest, APictureThatNoFrameDrewSinceASceneLoadGivesBackItsTextureSoonAfter) {
+  for (const char* name : {"Ui/a", "Ui/b"}) {
+    std::filesystem::create_directories(resources.path() / "Ui");
+    ASSERT_TRUE(
+        platform::writePng({{1, 1}, {255, 255, 255, 255}}, resources.path() / (std::string(name) + ".png")));
+  }
+  resources.write("Scenes/Extra.xml", R"(<Scene><Object name="extra"/></Scene>)");
+  start(
+      R"(<Canvas><Image name="a" sprite="Ui/a" size="100"/><Image name="b" sprite="Ui/b" size="100" pos="0,200"/>
+           </Canvas>)");
+  const auto holding = [] {
+    int count = 0;
+    world().resources().forEachLoaded<Picture>(
+        [&](const Picture& picture) { count += picture.holdsTexture(); });
+    return count;
+  };
+  world().draw(true);
+  ASSERT_EQ(holding(), 2);
+
+  findObject("b")->setActive(false);
+  loadSceneAdditive("Extra");  // in the next frame
+  for (std::uint64_t frame = 0; frame < World::kFramesAfterSwitchBeforeDrop; ++frame) {
+    driver.frames(1);
+    world().draw();
+  }
+  EXPECT_EQ(holding(), 2) << "not yet";
+  driver.frames(1);
+  world().draw();
+  EXPECT_EQ(holding(), 1) << "the hidden picture's is given back, the shown one's kept";
+  EXPECT_EQ(colorAt(kCenter), kWhite);
+}
+
 TEST_F(SceneTest, StylesIncludesAndRepetitionsAreLaidOverOneAnother) {
   resources.write("Styles/kit.xml", R"(<Styles>
       <Style name="plain" size="100,80"><Text name="Label" text="plain" size="90,40"/></Style>

@@ -43,6 +43,7 @@ class Picture {
   const platform::Texture* texture(const PictureRequest& request);
   /// Gives back its texture when no frame since `frame` has asked for it; asked again, it is decoded anew.
   void dropTextureUnusedSince(std::uint64_t frame);
+  bool holdsTexture() const { return texture_ != nullptr; }
 
  private:
   glm::ivec2 pixelsFor(float density) const;

@@ -87,10 +87,10 @@ void World::applyPendingLoads() {
         if (root && !root->scene_.empty()) root->destroy();
       }
       mainScene_ = load.scene;
-      switchedAt_ = frame_;
     }
     addScene(load.scene);
     scenesChanged_ = true;
+    switchedAt_ = frame_;
   }
 }
 
@@ -112,6 +112,7 @@ void World::unloadScene(std::string_view name) {
     if (root && root->scene_ == name) root->destroy();
   }
   scenesChanged_ = true;
+  switchedAt_ = frame_;
 }
 
 Ref<Object> World::instantiate(std::string_view path, Object& parent) {

@@ -50,8 +50,8 @@ class World {
   /// A picture that no frame has drawn for this long gives back its texture.
   static constexpr std::uint64_t kFramesUnusedBeforeDrop = 300;
   static constexpr std::uint64_t kFramesBetweenSweeps = 60;
-  /// So long after a screen switch, what no frame has drawn since gives back its texture: the screen left
-  /// behind need not outlast the new one's loading.
+  /// So long after a scene is loaded or unloaded, what no frame has drawn since gives back its texture: the
+  /// screen left behind, or hidden under the new one, need not be held beside it.
   static constexpr std::uint64_t kFramesAfterSwitchBeforeDrop = 30;
 
   explicit World(Host host);
@@ -133,8 +133,8 @@ class World {
   std::list<RunningRoutine> routines_;
   std::vector<std::shared_ptr<void>> destroyed_;
   bool releaseRequested_ = false;
-  bool scenesChanged_ = false;  ///< What they held goes back to the system once freed.
-  std::uint64_t switchedAt_ = 0;  ///< The frame of the last screen switch not yet swept after, or 0.
+  bool scenesChanged_ = false;    ///< What they held goes back to the system once freed.
+  std::uint64_t switchedAt_ = 0;  ///< The frame of the last scene loaded or unloaded, until swept after.
 
   std::uint64_t treeVersion_ = 1;
   std::uint64_t listedVersion_ = 0;

@@ -248,8 +248,8 @@ bool SdlGpu::copyBackBufferToUnderlay() {
   // Reading the frame back would cost two copies of it in memory for a moment, at every popup.
   constexpr unsigned kTexture2d = 0x0DE1;  // GL_TEXTURE_2D
   if (!copyTexSubImage2D_) {
-    copyTexSubImage2D_ = reinterpret_cast<decltype(copyTexSubImage2D_)>(
-        SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+    copyTexSubImage2D_ =
+        reinterpret_cast<decltype(copyTexSubImage2D_)>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
     if (!copyTexSubImage2D_) return false;
   }
   SDL_SetRenderTarget(renderer_.get(), nullptr);
