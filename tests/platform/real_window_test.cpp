@@ -138,10 +138,7 @@ TEST_P(RealWindow, ShowsAVideoTextureInTheClipsColours) {
   Gpu& gpu = window->gpu();
   const auto video = gpu.createVideoTexture({6, 4});
   for (const test::VideoColour& colour : test::kVideoColours) {
-    const test::OneColour picture({6, 4}, colour);
-    video->update(picture.planes);
-    gpu.beginFrame();
-    gpu.beginArea({Vec2{0}, Vec2{kSide}}, kBlack);
+    test::beginFrameOfOneColour(gpu, *video, colour);
     const Vertex corners[]{{{0, 0}, {0, 1}, kWhite},
                            {{kSide, 0}, {1, 1}, kWhite},
                            {{kSide, kSide}, {1, 0}, kWhite},

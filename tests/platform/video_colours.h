@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gpu.h"
 #include "platform/planes.h"
 
 namespace test {
@@ -32,5 +33,12 @@ struct OneColour {
   std::vector<std::uint8_t> luma, u, v;
   platform::Planes planes;
 };
+
+/// Uploads one colour into `video` and begins a frame cleared to black, for the colour to be drawn over.
+inline void beginFrameOfOneColour(platform::Gpu& gpu, platform::Texture& video, const VideoColour& colour) {
+  video.update(OneColour(video.size(), colour).planes);
+  gpu.beginFrame();
+  gpu.beginArea({platform::Vec2{0}, gpu.screenSize()}, platform::kBlack);
+}
 
 }  // namespace test

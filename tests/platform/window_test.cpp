@@ -72,14 +72,11 @@ TEST_F(WindowTest, TheColourOfATransparentPixelLeavesNoFringe) {
 TEST_F(WindowTest, AVideoTextureIsDrawnInTheClipsColoursTintedAndFaded) {
   const auto video = gpu.createVideoTexture({6, 4});
   for (const test::VideoColour& colour : test::kVideoColours) {
-    const test::OneColour picture({6, 4}, colour);
-    video->update(picture.planes);
-    gpu.beginFrame();
-    gpu.beginArea({Vec2{0}, Vec2{kSide}}, kBlack);
+    test::beginFrameOfOneColour(gpu, *video, colour);
     fill(video.get(), kWhite);
     const auto [r, g, b] = colour.rgb;
     EXPECT_THAT(pixelAt(50, 50), isNear(r, g, b)) << "from " << int(colour.y);
-    const Bitmap converted = toBitmap(picture.planes);
+    const Bitmap converted = toBitmap(test::OneColour({6, 4}, colour).planes);
     EXPECT_THAT(std::vector<int>(converted.pixels.end() - 4, converted.pixels.end()),
                 testing::ElementsAre(r, g, b, 255));
 
