@@ -162,6 +162,45 @@ TEST_F(SceneTest, APictureThatNoFrameDrewSinceASceneLoadGivesBackItsTextureSoonA
   EXPECT_EQ(colorAt(kCenter), kWhite);
 }
 
+TEST_F(SceneTest, ACurtainOverASwitchGivesBackItsTextureOnceLiftedButLaterHiddenPicturesKeepTheirs) {
+  for (const char* name : {"Ui/a", "Ui/b"}) {
+    std::filesystem::create_directories(resources.path() / "Ui");
+    ASSERT_TRUE(
+        platform::writePng({{1, 1}, {255, 255, 255, 255}}, resources.path() / (std::string(name) + ".png")));
+  }
+  resources.write("Scenes/Extra.xml", R"(<Scene><Object name="extra"/></Scene>)");
+  start(
+      R"(<Canvas><Image name="a" sprite="Ui/a" size="100"/><Image name="curtain" sprite="Ui/b" size="100"
+           pos="0,200"/></Canvas>)");
+  const auto holding = [] {
+    int count = 0;
+    world().resources().forEachLoaded<Picture>(
+        [&](const Picture& picture) { count += picture.holdsTexture(); });
+    return count;
+  };
+  const auto run = [this](std::uint64_t frames) {
+    for (std::uint64_t frame = 0; frame < frames; ++frame) {
+      driver.frames(1);
+      world().draw();
+    }
+  };
+  world().draw(true);
+
+  loadSceneAdditive("Extra");  // in the next frame
+  constexpr std::uint64_t kLifts = 10, kSweep = World::kFramesAfterSwitchBeforeDrop;
+  run(kLifts);
+  findObject("curtain")->setActive(false);
+  run(2 * kSweep - kLifts);
+  EXPECT_EQ(holding(), 2) << "drawn since the switch, and hidden for less than a sweep's time";
+  run(1);
+  EXPECT_EQ(holding(), 1) << "the curtain's is given back";
+
+  run(World::kFramesSwitchSettles - 2 * kSweep);
+  findObject("a")->setActive(false);
+  run(2 * kSweep);
+  EXPECT_EQ(holding(), 1) << "once the switch has settled, only what is long unused gives back its texture";
+}
+
 TEST_F(SceneTest, StylesIncludesAndRepetitionsAreLaidOverOneAnother) {
   resources.write("Styles/kit.xml", R"(<Styles>
       <Style name="plain" size="100,80"><Text name="Label" text="plain" size="90,40"/></Style>

@@ -48,10 +48,11 @@ const platform::Texture* Picture::texture(const PictureRequest& request) {
   return texture_.get();
 }
 
-void Picture::dropTextureUnusedSince(std::uint64_t frame) {
-  if (!texture_ || pending_.valid() || lastAsked_ >= frame) return;
+bool Picture::dropTextureUnusedSince(std::uint64_t frame) {
+  if (!texture_ || pending_.valid() || lastAsked_ >= frame) return false;
   texture_.reset();
   asked_ = false;
+  return true;
 }
 
 const platform::Texture* Picture::regionOf(const platform::Texture* page) {

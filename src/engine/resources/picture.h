@@ -42,7 +42,8 @@ class Picture {
   /// Null while it is being decoded, and after one error line if the file turns out to be corrupt.
   const platform::Texture* texture(const PictureRequest& request);
   /// Gives back its texture when no frame since `frame` has asked for it; asked again, it is decoded anew.
-  void dropTextureUnusedSince(std::uint64_t frame);
+  /// Whether it gave one back.
+  bool dropTextureUnusedSince(std::uint64_t frame);
   bool holdsTexture() const { return texture_ != nullptr; }
 
  private:

@@ -68,14 +68,22 @@ bool World::draw(bool whole) {
   // What no frame has drawn for a while gives back its texture: a screen left behind, a popup closed. The
   // frame just drawn asked for every texture it holds.
   const auto dropUnusedSince = [this](std::uint64_t since) {
-    resources_.forEachLoaded<Picture>([since](Picture& picture) { picture.dropTextureUnusedSince(since); });
+    int dropped = 0;
+    resources_.forEachLoaded<Picture>(
+        [&](Picture& picture) { dropped += picture.dropTextureUnusedSince(since); });
+    return dropped;
   };
   if (frame_ % kFramesBetweenSweeps == 0 && frame_ > kFramesUnusedBeforeDrop) {
     dropUnusedSince(frame_ - kFramesUnusedBeforeDrop);
   }
-  if (switchedAt_ && frame_ >= switchedAt_ + kFramesAfterSwitchBeforeDrop) {
-    dropUnusedSince(std::exchange(switchedAt_, 0));
-    platform::returnFreedMemory();
+  const std::uint64_t sinceSwitch = frame_ - switchedAt_;
+  if (switchedAt_ && sinceSwitch >= kFramesAfterSwitchBeforeDrop &&
+      sinceSwitch % kFramesAfterSwitchBeforeDrop == 0) {
+    if (dropUnusedSince(frame_ - kFramesAfterSwitchBeforeDrop) > 0 ||
+        sinceSwitch == kFramesAfterSwitchBeforeDrop) {
+      platform::returnFreedMemory();
+    }
+    if (sinceSwitch >= kFramesSwitchSettles) switchedAt_ = 0;
   }
   return changed;
 }

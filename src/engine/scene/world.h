@@ -53,6 +53,9 @@ class World {
   /// So long after a scene is loaded or unloaded, what no frame has drawn since gives back its texture: the
   /// screen left behind, or hidden under the new one, need not be held beside it.
   static constexpr std::uint64_t kFramesAfterSwitchBeforeDrop = 30;
+  /// Until then, what no frame has drawn for `kFramesAfterSwitchBeforeDrop` goes too: a curtain drawn over
+  /// the switch, once it has lifted.
+  static constexpr std::uint64_t kFramesSwitchSettles = kFramesUnusedBeforeDrop;
 
   explicit World(Host host);
   ~World();
@@ -134,7 +137,7 @@ class World {
   std::vector<std::shared_ptr<void>> destroyed_;
   bool releaseRequested_ = false;
   bool scenesChanged_ = false;    ///< What they held goes back to the system once freed.
-  std::uint64_t switchedAt_ = 0;  ///< The frame of the last scene loaded or unloaded, until swept after.
+  std::uint64_t switchedAt_ = 0;  ///< The frame of the last scene loaded or unloaded, until it settles.
 
   std::uint64_t treeVersion_ = 1;
   std::uint64_t listedVersion_ = 0;
