@@ -187,17 +187,18 @@ TEST_F(SceneTest, ACurtainOverASwitchGivesBackItsTextureOnceLiftedButLaterHidden
   world().draw(true);
 
   loadSceneAdditive("Extra");  // in the next frame
-  constexpr std::uint64_t kLifts = 10, kSweep = World::kFramesAfterSwitchBeforeDrop;
+  constexpr std::uint64_t kLifts = 10, kFirst = World::kFramesAfterSwitchBeforeDrop,
+                          kUnused = World::kFramesUnusedWhileSettling;
   run(kLifts);
   findObject("curtain")->setActive(false);
-  run(2 * kSweep - kLifts);
-  EXPECT_EQ(holding(), 2) << "drawn since the switch, and hidden for less than a sweep's time";
+  run(kFirst + 2 * kUnused - kLifts);
+  EXPECT_EQ(holding(), 2) << "drawn since the switch, and unseen for less than a sweep's time";
   run(1);
   EXPECT_EQ(holding(), 1) << "the curtain's is given back";
 
-  run(World::kFramesSwitchSettles - 2 * kSweep);
+  run(World::kFramesSwitchSettles - (kFirst + 2 * kUnused));
   findObject("a")->setActive(false);
-  run(2 * kSweep);
+  run(2 * kUnused);
   EXPECT_EQ(holding(), 1) << "once the switch has settled, only what is long unused gives back its texture";
 }
 

@@ -76,14 +76,17 @@ bool World::draw(bool whole) {
   if (frame_ % kFramesBetweenSweeps == 0 && frame_ > kFramesUnusedBeforeDrop) {
     dropUnusedSince(frame_ - kFramesUnusedBeforeDrop);
   }
-  const std::uint64_t sinceSwitch = frame_ - switchedAt_;
-  if (switchedAt_ && sinceSwitch >= kFramesAfterSwitchBeforeDrop &&
-      sinceSwitch % kFramesAfterSwitchBeforeDrop == 0) {
-    if (dropUnusedSince(frame_ - kFramesAfterSwitchBeforeDrop) > 0 ||
-        sinceSwitch == kFramesAfterSwitchBeforeDrop) {
-      platform::returnFreedMemory();
+  if (switchedAt_) {
+    // First what the new screen has not drawn; then, until the switch settles, what has gone out of view.
+    const bool first = sweptAt_ == 0;
+    const std::uint64_t due =
+        first ? switchedAt_ + kFramesAfterSwitchBeforeDrop : sweptAt_ + kFramesUnusedWhileSettling;
+    if (frame_ >= due) {
+      const std::uint64_t since = first ? switchedAt_ : frame_ - kFramesUnusedWhileSettling;
+      if (dropUnusedSince(since) > 0 || first) platform::returnFreedMemory();
+      sweptAt_ = frame_;
     }
-    if (sinceSwitch >= kFramesSwitchSettles) switchedAt_ = 0;
+    if (frame_ >= switchedAt_ + kFramesSwitchSettles) switchedAt_ = 0;
   }
   return changed;
 }
@@ -99,6 +102,7 @@ void World::applyPendingLoads() {
     addScene(load.scene);
     scenesChanged_ = true;
     switchedAt_ = frame_;
+    sweptAt_ = 0;
   }
 }
 
@@ -121,6 +125,7 @@ void World::unloadScene(std::string_view name) {
   }
   scenesChanged_ = true;
   switchedAt_ = frame_;
+  sweptAt_ = 0;
 }
 
 Ref<Object> World::instantiate(std::string_view path, Object& parent) {

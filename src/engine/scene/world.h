@@ -51,10 +51,11 @@ class World {
   static constexpr std::uint64_t kFramesUnusedBeforeDrop = 300;
   static constexpr std::uint64_t kFramesBetweenSweeps = 60;
   /// So long after a scene is loaded or unloaded, what no frame has drawn since gives back its texture: the
-  /// screen left behind, or hidden under the new one, need not be held beside it.
-  static constexpr std::uint64_t kFramesAfterSwitchBeforeDrop = 30;
-  /// Until then, what no frame has drawn for `kFramesAfterSwitchBeforeDrop` goes too: a curtain drawn over
-  /// the switch, once it has lifted.
+  /// screen left behind, or hidden under the new one, is not held beside the new one's as they come in.
+  static constexpr std::uint64_t kFramesAfterSwitchBeforeDrop = 5;
+  /// Until a switch settles, what no frame has drawn for this long goes too: a curtain drawn over the switch,
+  /// once it has lifted.
+  static constexpr std::uint64_t kFramesUnusedWhileSettling = 30;
   static constexpr std::uint64_t kFramesSwitchSettles = kFramesUnusedBeforeDrop;
 
   explicit World(Host host);
@@ -138,6 +139,7 @@ class World {
   bool releaseRequested_ = false;
   bool scenesChanged_ = false;    ///< What they held goes back to the system once freed.
   std::uint64_t switchedAt_ = 0;  ///< The frame of the last scene loaded or unloaded, until it settles.
+  std::uint64_t sweptAt_ = 0;     ///< The frame of the last sweep since then.
 
   std::uint64_t treeVersion_ = 1;
   std::uint64_t listedVersion_ = 0;
