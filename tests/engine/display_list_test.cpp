@@ -324,25 +324,18 @@ TEST_F(DrawingTest, TheUnderlayGrowsWhenMoreOfWhatMovesAboveItComesToRest) {
   EXPECT_EQ(world().renderer().counts().underlay, 2u);
 }
 
-TEST_F(DrawingTest, PlainFillsUnderMovingDrawingAreKeptOnlyWhereTheyCoverItMoreThanOnce) {
+TEST_F(DrawingTest, NoUnderlayIsKeptForPlainFillsUnderMovingDrawing) {
   start(R"(<Canvas>
              <Image name="backdrop" size="720,1280" solid="true" color="#10132e"/>
              <Image name="veil" size="600,900" solid="true" color="#00000080"/>
              <Image name="mark" size="100" solid="true" color="#ff0000c0"/>
            </Canvas>)");
   Object& mark = *findObject("mark");
-  Image& veil = *findObject("veil")->get<Image>();
-  const auto run = [&](const std::function<void(int)>& change) {
-    for (int frame = 0; frame < 70; ++frame) {
-      mark.position = {frame % 40 * 5.f, 0};
-      change(frame);
-      ASSERT_TRUE(world().draw());
-    }
-  };
-  run([&](int frame) { veil.color.a = frame % 2 ? 0.5f : 0.25f; });
-  EXPECT_EQ(world().renderer().counts().underlaid, 0u) << "the backdrop alone stands still";
-  run([](int) {});
-  EXPECT_GT(world().renderer().counts().underlaid, 0u) << "the veil over it too";
+  for (int frame = 0; frame < 70; ++frame) {
+    mark.position = {frame * 5.f, 0};
+    ASSERT_TRUE(world().draw());
+  }
+  EXPECT_EQ(world().renderer().counts().underlaid, 0u);
   EXPECT_EQ(world().renderer().differenceFromWhole(), std::nullopt);
 }
 

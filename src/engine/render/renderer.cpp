@@ -84,28 +84,22 @@ void Renderer::drawDamage(const DisplayList& next, const std::vector<PixelRect>&
 
 bool Renderer::underlayGrows(const DisplayList& next, const std::vector<PixelRect>& damage) const {
   if (stillPrefix_ <= underlay_) return false;
-  // What each frame draws again of what the underlay would add, where it is damaged.
-  std::int64_t redrawn = 0;
+  if (underlay_ == 0) {
+    // Plain fills cost no more to draw again than the underlay would to copy back, and it would hold a frame.
+    return std::ranges::any_of(std::span(next.primitives()).first(stillPrefix_),
+                               [](const Primitive& primitive) { return primitive.texture != nullptr; });
+  }
+  // Drawing it anew costs a whole frame: worth it only for what a good share of each frame draws again.
+  std::int64_t saved = 0;
   for (const Primitive& primitive :
        std::span(next.primitives()).subspan(underlay_, stillPrefix_ - underlay_)) {
     for (const PixelRect& area : damage) {
       const PixelRect overlap{glm::max(primitive.bounds.min, area.min),
                               glm::min(primitive.bounds.max, area.max)};
-      redrawn += overlap.area();
+      saved += overlap.area();
     }
   }
-  if (underlay_ == 0) {
-    // Plain fills that cover the damage once cost no more to fill again than the underlay would to copy back,
-    // and it would hold a frame.
-    const bool sampled =
-        std::ranges::any_of(std::span(next.primitives()).first(stillPrefix_),
-                            [](const Primitive& primitive) { return primitive.texture != nullptr; });
-    std::int64_t damaged = 0;
-    for (const PixelRect& area : damage) damaged += area.area();
-    return sampled || redrawn > damaged;
-  }
-  // Drawing it anew costs a whole frame: worth it only for what a good share of each frame draws again.
-  return redrawn * 4 >= wholeScreen(next.screen()).area();
+  return saved * 4 >= wholeScreen(next.screen()).area();
 }
 
 void Renderer::dropUnderlay() {
