@@ -231,22 +231,7 @@ TEST(DisplayList, AWholeScreenTintOnlyOverAnOpaqueBackdropBecomesTheBackground) 
   }
 }
 
-class DrawingTest : public test::EngineTest {
- protected:
-  /// Starts over a backdrop picture of four colours: what lies under moving drawing is worth keeping only
-  /// where drawing it samples a texture.
-  void startOverBackdrop(std::string_view canvas) {
-    std::filesystem::create_directories(resources.path() / "Ui");
-    const platform::Bitmap backdrop{
-        {2, 2}, {48, 80, 160, 255, 200, 60, 40, 255, 20, 140, 60, 255, 230, 230, 90, 255}};
-    ASSERT_TRUE(platform::writePng(backdrop, resources.path() / "Ui/backdrop.png"));
-    start(fmt::format(R"(<Canvas><Image name="backdrop" size="720,1280" sprite="Ui/backdrop"/>{}</Canvas>)",
-                      canvas));
-    // Decoded beside the first frame, it is drawn from the next.
-    world().draw();
-    driver.frames(1);
-  }
-};
+class DrawingTest : public test::EngineTest {};
 
 TEST_F(DrawingTest, AStillScreenPresentsNothingAndAStalePixelIsCaught) {
   start(R"(<Canvas><Image name="mark" size="100" solid="true" color="#ff0000"/></Canvas>)");
@@ -271,11 +256,13 @@ TEST_F(DrawingTest, AStillScreenPresentsNothingAndAStalePixelIsCaught) {
 }
 
 TEST_F(DrawingTest, WhatStandsStillUnderMovingDrawingIsKeptAndTheFrameStaysTheSame) {
-  startOverBackdrop(R"(
+  start(R"(<Canvas>
+             <Image name="backdrop" size="720,1280" solid="true" color="#3050a0"/>
              <Image name="veil" size="600,900" solid="true" color="#00000080"/>
              <Image name="blink" size="50" pos="0,-300" solid="true" color="#00ff00"/>
              <Image name="mark" size="100" solid="true" color="#ff0000c0"/>
-             <Image name="badge" size="80" pos="0,500" solid="true" color="#ffffff"/>)");
+             <Image name="badge" size="80" pos="0,500" solid="true" color="#ffffff"/>
+           </Canvas>)");
   // Below what moves in every frame, one more thing changes in every other.
   Object& mark = *findObject("mark");
   Image& blink = *findObject("blink")->get<Image>();
@@ -297,10 +284,12 @@ TEST_F(DrawingTest, WhatStandsStillUnderMovingDrawingIsKeptAndTheFrameStaysTheSa
 }
 
 TEST_F(DrawingTest, TheUnderlayGrowsWhenMoreOfWhatMovesAboveItComesToRest) {
-  startOverBackdrop(R"(
+  start(R"(<Canvas>
+             <Image name="backdrop" size="720,1280" solid="true" color="#3050a0"/>
              <Image name="veil" size="600,900" solid="true" color="#00000080"/>
              <Image name="dot" size="20" pos="0,600" solid="true" color="#00ff00"/>
-             <Image name="rays" size="700" solid="true" color="#ffffff40"/>)");
+             <Image name="rays" size="700" solid="true" color="#ffffff40"/>
+           </Canvas>)");
   Object& rays = *findObject("rays");
   Image& veil = *findObject("veil")->get<Image>();
   Image& dot = *findObject("dot")->get<Image>();
@@ -322,21 +311,6 @@ TEST_F(DrawingTest, TheUnderlayGrowsWhenMoreOfWhatMovesAboveItComesToRest) {
   EXPECT_EQ(world().renderer().counts().underlay, 2u);
   run(70, [](int) {});
   EXPECT_EQ(world().renderer().counts().underlay, 2u);
-}
-
-TEST_F(DrawingTest, NoUnderlayIsKeptForPlainFillsUnderMovingDrawing) {
-  start(R"(<Canvas>
-             <Image name="backdrop" size="720,1280" solid="true" color="#10132e"/>
-             <Image name="veil" size="600,900" solid="true" color="#00000080"/>
-             <Image name="mark" size="100" solid="true" color="#ff0000c0"/>
-           </Canvas>)");
-  Object& mark = *findObject("mark");
-  for (int frame = 0; frame < 70; ++frame) {
-    mark.position = {frame * 5.f, 0};
-    ASSERT_TRUE(world().draw());
-  }
-  EXPECT_EQ(world().renderer().counts().underlaid, 0u);
-  EXPECT_EQ(world().renderer().differenceFromWhole(), std::nullopt);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <glm/common.hpp>
@@ -84,11 +83,7 @@ void Renderer::drawDamage(const DisplayList& next, const std::vector<PixelRect>&
 
 bool Renderer::underlayGrows(const DisplayList& next, const std::vector<PixelRect>& damage) const {
   if (stillPrefix_ <= underlay_) return false;
-  if (underlay_ == 0) {
-    // Plain fills cost no more to draw again than the underlay would to copy back, and it would hold a frame.
-    return std::ranges::any_of(std::span(next.primitives()).first(stillPrefix_),
-                               [](const Primitive& primitive) { return primitive.texture != nullptr; });
-  }
+  if (underlay_ == 0) return true;
   // Drawing it anew costs a whole frame: worth it only for what a good share of each frame draws again.
   std::int64_t saved = 0;
   for (const Primitive& primitive :

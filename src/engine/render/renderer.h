@@ -38,7 +38,7 @@ class Renderer {
   /// Draws the damaged areas, from the underlay where the first `still` primitives have not changed.
   void drawDamage(const DisplayList& next, const std::vector<PixelRect>& damage, std::size_t still);
   /// Whether the start of the list that stood still through the stretch is worth keeping as the underlay, in
-  /// place of the one kept, if any: a first one, unless it holds plain fills alone.
+  /// place of the one kept, if any.
   bool underlayGrows(const DisplayList& next, const std::vector<PixelRect>& damage) const;
   void dropUnderlay();
   void drawWorld(const Camera& camera);
