@@ -130,62 +130,51 @@ TEST_F(SceneTest, ALoadWaitsForTheNextFrameAndSparesSurvivors) {
   EXPECT_TRUE(shared);
 }
 
-TEST_F(SceneTest, APictureThatNoFrameDrewSinceASceneLoadGivesBackItsTextureSoonAfter) {
-  for (const char* name : {"Ui/a", "Ui/b"}) {
+/// Two white pictures, "a" and a second one named as asked, and a scene to load over them.
+class SweepTest : public SceneTest {
+ protected:
+  void startWithPictures(std::string_view second) {
     std::filesystem::create_directories(resources.path() / "Ui");
-    ASSERT_TRUE(
-        platform::writePng({{1, 1}, {255, 255, 255, 255}}, resources.path() / (std::string(name) + ".png")));
+    for (const char* name : {"Ui/a", "Ui/b"}) {
+      ASSERT_TRUE(platform::writePng({{1, 1}, {255, 255, 255, 255}},
+                                     resources.path() / (std::string(name) + ".png")));
+    }
+    resources.write("Scenes/Extra.xml", R"(<Scene><Object name="extra"/></Scene>)");
+    start(fmt::format(R"(<Canvas><Image name="a" sprite="Ui/a" size="100"/>
+                                 <Image name="{}" sprite="Ui/b" size="100" pos="0,200"/></Canvas>)",
+                      second));
+    world().draw(true);
+    ASSERT_EQ(holding(), 2);
   }
-  resources.write("Scenes/Extra.xml", R"(<Scene><Object name="extra"/></Scene>)");
-  start(
-      R"(<Canvas><Image name="a" sprite="Ui/a" size="100"/><Image name="b" sprite="Ui/b" size="100" pos="0,200"/>
-           </Canvas>)");
-  const auto holding = [] {
+
+  static int holding() {
     int count = 0;
     world().resources().forEachLoaded<Picture>(
         [&](const Picture& picture) { count += picture.holdsTexture(); });
     return count;
-  };
-  world().draw(true);
-  ASSERT_EQ(holding(), 2);
-
-  findObject("b")->setActive(false);
-  loadSceneAdditive("Extra");  // in the next frame
-  for (std::uint64_t frame = 0; frame < World::kFramesAfterSwitchBeforeDrop; ++frame) {
-    driver.frames(1);
-    world().draw();
   }
-  EXPECT_EQ(holding(), 2) << "not yet";
-  driver.frames(1);
-  world().draw();
-  EXPECT_EQ(holding(), 1) << "the hidden picture's is given back, the shown one's kept";
-  EXPECT_EQ(colorAt(kCenter), kWhite);
-}
 
-TEST_F(SceneTest, ACurtainOverASwitchGivesBackItsTextureOnceLiftedButLaterHiddenPicturesKeepTheirs) {
-  for (const char* name : {"Ui/a", "Ui/b"}) {
-    std::filesystem::create_directories(resources.path() / "Ui");
-    ASSERT_TRUE(
-        platform::writePng({{1, 1}, {255, 255, 255, 255}}, resources.path() / (std::string(name) + ".png")));
-  }
-  resources.write("Scenes/Extra.xml", R"(<Scene><Object name="extra"/></Scene>)");
-  start(
-      R"(<Canvas><Image name="a" sprite="Ui/a" size="100"/><Image name="curtain" sprite="Ui/b" size="100"
-           pos="0,200"/></Canvas>)");
-  const auto holding = [] {
-    int count = 0;
-    world().resources().forEachLoaded<Picture>(
-        [&](const Picture& picture) { count += picture.holdsTexture(); });
-    return count;
-  };
-  const auto run = [this](std::uint64_t frames) {
+  void run(std::uint64_t frames) {
     for (std::uint64_t frame = 0; frame < frames; ++frame) {
       driver.frames(1);
       world().draw();
     }
-  };
-  world().draw(true);
+  }
+};
 
+TEST_F(SweepTest, APictureThatNoFrameDrewSinceASceneLoadGivesBackItsTextureSoonAfter) {
+  startWithPictures("b");
+  findObject("b")->setActive(false);
+  loadSceneAdditive("Extra");  // in the next frame
+  run(World::kFramesAfterSwitchBeforeDrop);
+  EXPECT_EQ(holding(), 2) << "not yet";
+  run(1);
+  EXPECT_EQ(holding(), 1) << "the hidden picture's is given back, the shown one's kept";
+  EXPECT_EQ(colorAt(kCenter), kWhite);
+}
+
+TEST_F(SweepTest, ACurtainOverASwitchGivesBackItsTextureOnceLiftedButLaterHiddenPicturesKeepTheirs) {
+  startWithPictures("curtain");
   loadSceneAdditive("Extra");  // in the next frame
   constexpr std::uint64_t kLifts = 10, kFirst = World::kFramesAfterSwitchBeforeDrop,
                           kUnused = World::kFramesUnusedWhileSettling;
