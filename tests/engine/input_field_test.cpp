@@ -84,6 +84,27 @@ TEST_F(InputFieldTest, ALongTextScrollsToKeepTheCaretInView) {
       << "at rest the start shows, cut short";
 }
 
+TEST_F(InputFieldTest, TheCandidatesOpenUnderTheSegmentBeingConverted) {
+  field->characterLimit = 0;
+  const platform::TextEntry& entry = world().host().textEntry;
+  const auto bounds = [this](std::string_view mark) {
+    const Ref<Object> found = driver.find(mark);
+    return toScreen(*found).bounds(found->rect());
+  };
+  // The third of three segments is being converted.
+  driver.tap("field").type("ハル").compose("ながいなまえを", 5, 2);
+  const Rect converted = bounds("Converted");
+  EXPECT_NEAR(entry.compositionArea().min.x, converted.min.x, 1);
+  EXPECT_NEAR(entry.compositionArea().max.x, converted.max.x, 1);
+  EXPECT_NEAR(entry.compositionArea().min.y, converted.min.y, 1) << "the underline stays in view";
+
+  driver.compose("ながい", 0, 0);
+  const Rect composition = bounds("Composition");
+  EXPECT_NEAR(entry.compositionArea().min.x, composition.min.x, 1);
+  EXPECT_NEAR(entry.compositionArea().max.x, composition.max.x, 1);
+  EXPECT_NEAR(entry.compositionArea().min.y, composition.min.y, 1);
+}
+
 TEST_F(InputFieldTest, AHandlerMayCloseTheScreen) {
   field->onEndEdit.bind([this](const std::any&) { field->object().destroy(); });
   driver.tap("field").type("a").press(Key::kEnter).type("b");

@@ -54,12 +54,13 @@ TEST_F(NewAccount, AComposedNameIsWrittenWhereItWillStayAndNoLonger) {
   player.compose("なが", 1, 1);
   const Rect short_ = entry.compositionArea();
   EXPECT_GT(short_.min.x, fieldLeft + 20) << "the candidates open at the composition, past what is written";
-  EXPECT_NEAR(short_.min.x, screenBounds("Composition").min.x, 1);
-  EXPECT_GT(screenBounds("Converted").min.x, short_.min.x + 5)
+  EXPECT_NEAR(short_.min.x, screenBounds("Converted").min.x, 1) << "under the segment being converted";
+  EXPECT_GT(screenBounds("Converted").min.x, screenBounds("Composition").min.x + 5)
       << "only the segment being converted is marked so";
 
   player.compose("ながいながいなまえをかえる", 2, 3).snapshot("account-composing");
-  EXPECT_GT(entry.compositionArea().max.x, short_.max.x) << "the rectangle follows the composition";
+  EXPECT_NEAR(entry.compositionArea().max.x, screenBounds("Converted").max.x, 1)
+      << "the rectangle follows the segment being converted";
   EXPECT_EQ(player.the<InputField>().label->text(), "ハルながいながいなまえを")
       << "no more than the limit shows";
   player.type("ながいながいなまえをかえる");

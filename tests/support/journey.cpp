@@ -30,7 +30,7 @@ Player& Player::launch(const std::string& firstScene) {
   close();
   device_.forgetQuit();
   device_.clock = server_.now();
-  const app::ClientOptions options{screen, RESOURCE_DIR, server_.url(), seed, firstScene, true};
+  const app::ClientOptions options{screen, RESOURCE_DIR, server_.url(), seed, firstScene, !realWindow};
   client_ = std::make_unique<app::Client>(options, device_, audio_, connect());
   return *this;
 }

@@ -33,6 +33,8 @@ class Player : public Driver {
   /// 720x1280 unless TALVORINE_SCREEN=WxH says otherwise. These take effect at the next launch.
   glm::ivec2 screen;
   std::uint32_t seed = 1;
+  /// A window on the display in place of a headless one.
+  bool realWindow = false;
   std::function<std::unique_ptr<platform::HttpClient>()> connect = [] {
     return std::make_unique<platform::HttpClient>();
   };
@@ -50,6 +52,7 @@ class Player : public Driver {
   Player& settle();
 
   ScriptedDevice& device() { return device_; }
+  app::Client& client() const { return *client_; }
   game::UserData& record() const;
   int gold() const;
 

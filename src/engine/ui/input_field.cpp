@@ -71,7 +71,7 @@ void InputField::onFrame() {
   blinkTime_ += world().deltaTime();
   caretMark_->setActive(std::fmod(blinkTime_, kBlinkPeriod) < kBlinkPeriod / 2);
   // The field may move with its screen while the player composes.
-  textEntry().placeComposition(toScreen(label->object()).bounds(composed_));
+  textEntry().placeComposition(toScreen(label->object()).bounds(candidatesUnder_));
 }
 
 void InputField::onTap() {
@@ -183,15 +183,18 @@ void InputField::refresh() {
     return label->span(begin - std::min(begin, first), end - std::min(end, first));
   };
   const std::size_t cursor = caret_ + composingAt_;
-  composed_ = spanOf(caret_, composedEnd);
+  const Rect composed = spanOf(caret_, composedEnd);
   const Rect converted = spanOf(cursor, cursor + converted_);
   const float caretX = spanOf(caret_, cursor).max.x;
-  placeMark(*caretMark_, {{caretX, composed_.min.y}, {caretX + kMarkThickness, composed_.max.y}});
-  placeMark(*compositionMark_, {composed_.min - Vec2{0, kMarkThickness}, {composed_.max.x, composed_.min.y}});
+  placeMark(*caretMark_, {{caretX, composed.min.y}, {caretX + kMarkThickness, composed.max.y}});
+  placeMark(*compositionMark_, {composed.min - Vec2{0, kMarkThickness}, {composed.max.x, composed.min.y}});
   placeMark(*convertedMark_,
             {converted.min - Vec2{0, kConvertedThickness}, {converted.max.x, converted.min.y}});
   convertedMark_->object().setActive(converted_ > 0);
-  textEntry().placeComposition(toScreen(label->object()).bounds(composed_));
+  // The candidates are for the segment being converted, and must not hide its underline.
+  candidatesUnder_ = converted_ > 0 ? Rect{converted.min - Vec2{0, kConvertedThickness}, converted.max}
+                                    : Rect{composed.min - Vec2{0, kMarkThickness}, composed.max};
+  textEntry().placeComposition(toScreen(label->object()).bounds(candidatesUnder_));
   blinkTime_ = 0;
 }
 

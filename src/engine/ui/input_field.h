@@ -43,7 +43,9 @@ class InputField : public Control {
   std::size_t composingAt_ = 0;  ///< The input method's cursor in it,
   std::size_t converted_ = 0;    ///< and the length of the segment it is converting from there.
   std::size_t caret_ = 0;        ///< In characters.
-  Rect composed_;                ///< Where the composition is, in the label's units.
+  /// What the input method's candidates open under, in the label's units: the segment being converted, else
+  /// the whole composition, each with its underline.
+  Rect candidatesUnder_;
   bool editing_ = false;
   float blinkTime_ = 0;
   Ref<Image> caretMark_;

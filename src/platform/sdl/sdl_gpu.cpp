@@ -100,8 +100,9 @@ class SdlGpu::PartCopy {
     const auto queryContext = function<int (*)(void*, void*, int, int*)>("glXQueryContext");
     const auto extensions = function<const char* (*)(void*, int)>("glXQueryExtensionsString");
     copy->copy_ = function<void (*)(void*, unsigned long, int, int, int, int)>("glXCopySubBufferMESA");
+    copy->queryDrawable_ = function<void (*)(void*, unsigned long, int, unsigned*)>("glXQueryDrawable");
     if (!currentDisplay || !currentDrawable || !currentContext || !queryContext || !extensions ||
-        !copy->copy_) {
+        !copy->copy_ || !copy->queryDrawable_) {
       return nullptr;
     }
     copy->display_ = currentDisplay();
@@ -126,11 +127,23 @@ class SdlGpu::PartCopy {
     copy_(display_, drawable_, area.x, windowHeight - area.y - area.h, area.w, area.h);
   }
 
+  /// The window's size as the X server has it now, which is the size that the back buffer takes when it is
+  /// next made anew; 0 where it cannot tell.
+  glm::ivec2 windowSize() const {
+    unsigned width = 0;
+    unsigned height = 0;
+    queryDrawable_(display_, drawable_, kWidthAttribute, &width);
+    queryDrawable_(display_, drawable_, kHeightAttribute, &height);
+    return {int(width), int(height)};
+  }
+
   /// Set, it keeps to the copy of the whole frame, as on any other window system.
   static constexpr const char* kHint = "TALVORINE_WHOLE_PRESENTS";
 
  private:
   static constexpr int kScreenAttribute = 0x800C;  // GLX_SCREEN
+  static constexpr int kWidthAttribute = 0x801D;   // GLX_WIDTH
+  static constexpr int kHeightAttribute = 0x801E;  // GLX_HEIGHT
 
   template <typename Function>
   static Function function(const char* name) {
@@ -138,6 +151,7 @@ class SdlGpu::PartCopy {
   }
 
   void (*copy_)(void*, unsigned long, int, int, int, int) = nullptr;
+  void (*queryDrawable_)(void*, unsigned long, int, unsigned*) = nullptr;
   void* display_ = nullptr;
   unsigned long drawable_ = 0;
 };
@@ -172,13 +186,21 @@ std::unique_ptr<Texture> SdlGpu::createVideoTexture(glm::ivec2 size) {
 }
 
 bool SdlGpu::beginFrame() {
+  // With a texture as the target, the renderer gives the texture's size as its output's.
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
   glm::ivec2 output{0};
   SDL_GetRendererOutputSize(renderer_.get(), &output.x, &output.y);
   output = glm::max(output, 1);
   letterbox_ = Letterbox(screenSize_, output);
   if (partCopy_) {
-    // The back buffer of a new size has lost its pixels.
-    if (output != frameSize_) kept_ = false;
+    if (output != frameSize_ || !sized_) {
+      // The software GLX gives the back buffer the window's new size only once it has been swapped; until
+      // then drawing and copies would go to a buffer of the old size. What the swap shows is drawn over
+      // below.
+      SDL_RenderPresent(renderer_.get());
+      kept_ = false;
+      sized_ = false;
+    }
     frameSize_ = output;
   } else if (output != frameSize_ || !frame_) {
     frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
@@ -196,6 +218,13 @@ bool SdlGpu::beginFrame() {
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
   drawn_.assign(1, {0, 0, frameSize_.x, frameSize_.y});
+  if (partCopy_ && !sized_) {
+    // The clear has made the back buffer anew. A window that has changed size again since its event was
+    // read is drawn whole again at the next frame, once its size has caught up.
+    SDL_RenderFlush(renderer_.get());
+    const glm::ivec2 window = partCopy_->windowSize();
+    sized_ = window == frameSize_ || window == glm::ivec2{0};
+  }
   return false;
 }
 
@@ -311,7 +340,12 @@ Bitmap SdlGpu::readWindow(const SDL_Rect& area) {
 void SdlGpu::present() {
   if (partCopy_) {
     SDL_RenderFlush(renderer_.get());
-    for (const SDL_Rect& area : drawn_) (*partCopy_)(area, frameSize_.y);
+    // A copy beyond the back buffer is an error that ends the program.
+    const SDL_Rect buffer{0, 0, frameSize_.x, frameSize_.y};
+    SDL_Rect shown;
+    for (const SDL_Rect& area : drawn_) {
+      if (sized_ && SDL_IntersectRect(&area, &buffer, &shown)) (*partCopy_)(shown, frameSize_.y);
+    }
     drawn_.clear();
     return;
   }

@@ -61,6 +61,8 @@ class SdlGpu : public Gpu {
   bool underlayUpsideDown_ = false;
   void (*copyTexSubImage2D_)(unsigned, int, int, int, int, int, int, int) = nullptr;
   bool kept_ = false;
+  /// Where parts are shown: the back buffer is known to be of the window's size.
+  bool sized_ = false;
   Vec2 screenSize_;
   Letterbox letterbox_;
   SDL_Rect area_{};
