@@ -1,6 +1,8 @@
 #include "missions/battle/battle_rules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "core/data/tables/scan.h"
@@ -72,21 +74,32 @@ bool isBonusDay(int slot, int weekday) {
   return characterInSlot(slot) && kHomeCharacters[slot].weekday == weekday;
 }
 
+namespace {
+
+/// Summed wide, since the server's levels may be as large as an int holds; shown as far as an int goes.
+int asFigure(std::int64_t sum) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 int powerOf(const Party& party) {
-  int levels = 0;
+  std::int64_t levels = 0;
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (isSlotOpen(slot, party.userLevel)) levels += party.amity[slot];
-    if (slot == party.teammate) levels += party.amity[slot] * (isBonusDay(slot, party.weekday) ? 2 : 1);
+    const std::int64_t level = party.amity[slot];
+    if (isSlotOpen(slot, party.userLevel)) levels += level;
+    if (slot == party.teammate) levels += level * (isBonusDay(slot, party.weekday) ? 2 : 1);
   }
-  int power = levels * kPowerPerAmityLevel;
+  std::int64_t power = levels * kPowerPerAmityLevel;
   for (const UserCard& card : party.cards) power += card.dmg;
-  return power;
+  return asFigure(power);
 }
 
 int hitPointsOf(const Party& party) {
-  int hitPoints = kBaseHitPoints + kHitPointsPerLevel * party.userLevel;
+  std::int64_t hitPoints = kBaseHitPoints + std::int64_t{kHitPointsPerLevel} * party.userLevel;
   for (const UserCard& card : party.cards) hitPoints += card.hp;
-  return hitPoints;
+  return asFigure(hitPoints);
 }
 
 std::vector<int> dealHand(int deckSize, const Dice& dice) {
