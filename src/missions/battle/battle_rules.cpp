@@ -74,15 +74,10 @@ bool isBonusDay(int slot, int weekday) {
   return characterInSlot(slot) && kHomeCharacters[slot].weekday == weekday;
 }
 
-namespace {
-
-/// Summed wide, since the server's levels may be as large as an int holds; shown as far as an int goes.
 int asFigure(std::int64_t sum) {
   return static_cast<int>(
       std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
-
-}  // namespace
 
 int powerOf(const Party& party) {
   std::int64_t levels = 0;
@@ -113,14 +108,17 @@ std::vector<int> dealHand(int deckSize, const Dice& dice) {
 
 CardPlay playCard(int kind, float percent, const Matchup& matchup, const Dice& dice) {
   const auto shareOf = [percent](int whole) { return static_cast<float>(whole) * percent * kPercent; };
+  // Truncated wide: the largest power overflows an int.
+  const auto truncated = [](float value) { return static_cast<std::int64_t>(value); };
   const auto [power, maxHitPoints, defence] = matchup;
   switch (kind) {
-    case kPowerCard: return {.hit = static_cast<int>(shareOf(power) + static_cast<float>(power)) - defence};
+    case kPowerCard:
+      return {.hit = asFigure(truncated(shareOf(power) + static_cast<float>(power)) - defence)};
     case kCriticalCard: {
       const bool critical = dice(100) < static_cast<int>(percent);
-      return {.hit = (critical ? 2 * power : power) - defence, .critical = critical};
+      return {.hit = asFigure(std::int64_t{critical ? 2 : 1} * power - defence), .critical = critical};
     }
-    case kHealCard: return {.hit = power, .heal = static_cast<int>(shareOf(maxHitPoints))};
+    case kHealCard: return {.hit = power, .heal = asFigure(truncated(shareOf(maxHitPoints)))};
     default: return {};
   }
 }

@@ -199,7 +199,7 @@ void BattleMode::UsedCard(int type, float Value, int /*Slot*/) {
   if (type == kHealCard) heal(play.heal);
   atkEffect();
   showNumber(play.hit, play.critical ? DamegeNumber::kCritical : DamegeNumber::kHit, *monsterTrans);
-  monsterHp = std::max(monsterHp - play.hit, 0);
+  monsterHp = std::max(asFigure(std::int64_t{monsterHp} - play.hit), 0);
   enemydameged.start();
   withdrawHand();
   NotingCard = true;
@@ -214,7 +214,7 @@ void BattleMode::heal(int amount) {
   particle->restart();
   soundManager->CharChange("sfx_star1");
   showNumber(amount, DamegeNumber::kHeal, *UserTrans);
-  userHp = std::min(userHp + amount, userHpMax);
+  userHp = static_cast<int>(std::min<std::int64_t>(std::int64_t{userHp} + amount, userHpMax));
   showUserHp();
 }
 
