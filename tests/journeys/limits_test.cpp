@@ -15,7 +15,7 @@ class Limits : public Journey {
  protected:
   Limits() { player.patience = 30; }
 
-  /// Whole, and within what it stands on.
+  /// Shown whole, at a smaller size if need be, rather than cut short.
   void expectWhole(std::string_view path, std::string_view text) {
     const Ref<Object> shown = player.find(path);
     ASSERT_TRUE(shown) << path;
@@ -54,9 +54,11 @@ TEST_F(Limits, TheLargestFiguresShowWhole) {
 TEST_F(Limits, AmityLevelsStayInTheirHeart) {
   constexpr float kHeartWidth = 52;  // Where the level is written on the badge's picture.
   player.longestValues = true;
-  for (const int level : {kMost, kLeast}) {
-    player.enterLobby([level](server::Player& account) { account.amity[characterInSlot(0)] = {level, 0}; });
-    player.snapshot(fmt::format("limits-amity{}", level));
+  for (const auto& [level, name] : {std::pair{kMost, "most"}, {kLeast, "least"}}) {
+    player.enterLobby([amity = level](server::Player& account) {
+      account.amity[characterInSlot(0)] = {amity, 0};
+    });
+    player.snapshot(fmt::format("limits-amity-{}", name));
     Text& label = *player.find("FavourButton/Level")->get<Text>();
     EXPECT_EQ(label.text(), std::to_string(level));
     EXPECT_LE(label.object().rect().size().x, kHeartWidth);
