@@ -65,6 +65,10 @@ class Battle : public Journey {
   }
 
   BattleMode& battle() { return *findComponent<BattleMode>("BattleMode"); }
+  static std::vector<std::uint8_t> frame() {
+    world().draw(true);
+    return world().host().gpu.readPixels().pixels;
+  }
   PreFab_BattleCard& firstCard() { return *player.find("Card1/0")->get<PreFab_BattleCard>(); }
   std::size_t count(const char* path) { return server.requests(path).size(); }
 };
@@ -209,11 +213,6 @@ TEST_F(Battle, NothingOfTheBattleMovesUnderEitherQuitQuestion) {
   };
   // While the card flashes; and once it has struck, its number and hit flying and the hand going out.
   const Moment moments[] = {{0, "flashing"}, {0.52f, "struck"}};
-  const auto frame = [] {
-    world().draw(true);
-    return world().host().gpu.readPixels().pixels;
-  };
-
   enterBattle();
   battle().monsterHp = battle().monster.hp_max = 300'000;
   battle().monster.delay = 600'000;
@@ -243,6 +242,18 @@ TEST_F(Battle, NothingOfTheBattleMovesUnderEitherQuitQuestion) {
       EXPECT_FALSE(player.shows("OverMonster/HitAnimation"));
     }
   }
+}
+
+TEST_F(Battle, TheReadyPresentationWaitsUnderTheQuitQuestion) {
+  chooseStage();
+  setOut();
+  player.waitFor("BattleMode/Ready").wait(1).back().wait(0.5f);
+  const auto asked = frame();
+  player.wait(4);
+  EXPECT_TRUE(frame() == asked) << "the presentation moved under the question";
+  EXPECT_FALSE(battle().BattleMondeOn);
+  player.tap("NoticeCancel");
+  awaitHand();
 }
 
 TEST_F(Battle, TheFirstOutcomeIsTheOnlyOne) {
