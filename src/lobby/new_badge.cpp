@@ -11,6 +11,8 @@ void CheckNew::OnNewCheck() {
 }
 
 void CheckNew::recvMail(const Request::CReqUserMail& reply) {
+  // A refusal says nothing about the mailbox; the badge keeps what it last knew.
+  if (reply.RESULT != 0) return logDebug("The mail list for the badge was refused: {}", reply.RESULT);
   const auto isUnread = [](const auto& mail) { return mail.mailstate == 0; };
   if (alive()) setActive(std::ranges::any_of(reply.usermail, isUnread));
 }

@@ -128,12 +128,14 @@ class Faults : public Journey, public testing::WithParamInterface<std::size_t> {
     server.fail(path, mishap.fault, mishap.times);
     place.steps.back().take(player, server);
     player.waitUntil([&] { return std::ssize(server.requests(path)) >= mishap.times; }, path);
+    waits_ = NetworkManager::instance->playerAwaits(path);
   }
 
-  /// Nobody is kept behind the curtain for a reply that will not come.
+  /// A player who waits for a reply that will not come is told so; nobody else is troubled with it.
   void expectToldInTime() {
     player.wait(static_cast<float>(place.request.timeout) + kLossNoticeSlack);
-    EXPECT_TRUE(player.shows("AlertRelogin") || !player.shows("SceneLodingCanvas")) << "still waiting";
+    EXPECT_EQ(player.shows("AlertRelogin"), waits_) << (waits_ ? "still waiting" : "told of a poll");
+    EXPECT_TRUE(waits_ || !player.shows("SceneLodingCanvas")) << "kept behind the curtain";
   }
 
   bool showsSuccess() {
@@ -156,6 +158,7 @@ class Faults : public Journey, public testing::WithParamInterface<std::size_t> {
 
   const Place& place = test::places()[GetParam()];
   const std::string& path = place.request.path;
+  bool waits_ = false;  ///< The player waits for the request's reply.
 };
 
 TEST_P(Faults, AreSurvived) {

@@ -77,6 +77,15 @@ TEST_F(NewAccount, AnEmptyOrReservedNameIsNotSent) {
   EXPECT_TRUE(player.reads("「guest」は使えません"));
   player.settle();
   EXPECT_TRUE(server.requests(kNameCheck).empty());
+
+  // The warning is of the name as it was; an empty one is warned of again.
+  player.tap("NameField").type("ハル");
+  EXPECT_FALSE(player.reads("「guest」は使えません"));
+  EXPECT_EQ(player.text("NameBoard/Note"), "あとから変えることはできません。");
+  player.tap("CheckName").waitFor("ConfirmName").tap("ChangeName").tap("NameField");
+  for (int letter = 0; letter < 7; ++letter) player.press(platform::Key::kBackspace);
+  player.tap("CheckName");
+  EXPECT_TRUE(player.reads("「guest」は使えません"));
 }
 
 TEST_F(NewAccount, ARefusalOfEitherCheckLeadsBackToTheEntry) {

@@ -65,6 +65,10 @@ class Battle : public Journey {
   }
 
   BattleMode& battle() { return *findComponent<BattleMode>("BattleMode"); }
+  static std::vector<std::uint8_t> frame() {
+    world().draw(true);
+    return world().host().gpu.readPixels().pixels;
+  }
   PreFab_BattleCard& firstCard() { return *player.find("Card1/0")->get<PreFab_BattleCard>(); }
   std::size_t count(const char* path) { return server.requests(path).size(); }
 };
@@ -191,6 +195,65 @@ TEST_F(Battle, BothQuitQuestionsHoldTheGaugeAndQuittingIsALoss) {
   quit();
   arriveAt("BattleReward");
   EXPECT_EQ(count(kLost), 1u);
+}
+
+// A card played just before a question, or just struck, waits with the rest of the battle for the answer.
+TEST_F(Battle, NothingOfTheBattleMovesUnderEitherQuitQuestion) {
+  struct Question {
+    void (*ask)(test::Driver&);
+    const char* stay;
+  };
+  const Question questions[] = {
+      {[](test::Driver& asker) { asker.tap("BattleMode/Exit"); }, "ExitQuestion/Stay"},
+      {[](test::Driver& asker) { asker.back(); }, "NoticeCancel"},
+  };
+  struct Moment {
+    float afterTap;
+    const char* what;
+  };
+  // While the card flashes; and once it has struck, its number and hit flying and the hand going out.
+  const Moment moments[] = {{0, "flashing"}, {0.52f, "struck"}};
+  enterBattle();
+  battle().monsterHp = battle().monster.hp_max = 300'000;
+  battle().monster.delay = 600'000;
+  for (const Question& question : questions) {
+    for (const Moment& moment : moments) {
+      SCOPED_TRACE(fmt::format("{} {}", question.stay, moment.what));
+      awaitHand();
+      firstCard().Type = kCriticalCard;
+      firstCard().Value = 100;
+      player.tap("Card1/0").wait(moment.afterTap);
+      const int monsterHp = battle().monsterHp;
+      // The question has come up by then; what moves after is the battle's.
+      question.ask(player);
+      player.wait(0.5f);
+      const auto asked = frame();
+      const int monsterHpAsked = battle().monsterHp;
+      const auto numbers = player.findAll("OverMonster/Damege_number").size();
+      player.wait(3);
+      EXPECT_TRUE(frame() == asked) << "the battle moved under the question";
+      EXPECT_EQ(battle().monsterHp, monsterHpAsked);
+      EXPECT_EQ(player.findAll("OverMonster/Damege_number").size(), numbers);
+      EXPECT_TRUE(player.shows("Card1/0"));
+
+      player.tap(question.stay).waitForGone("Card1/0").waitForGone("OverMonster/Damege_number");
+      const int strike = 2 * battle().userDmg - battle().monster.def;
+      EXPECT_EQ(battle().monsterHp, monsterHp - (moment.afterTap > 0 ? 0 : strike));
+      EXPECT_FALSE(player.shows("OverMonster/HitAnimation"));
+    }
+  }
+}
+
+TEST_F(Battle, TheReadyPresentationWaitsUnderTheQuitQuestion) {
+  chooseStage();
+  setOut();
+  player.waitFor("BattleMode/Ready").wait(1).back().wait(0.5f);
+  const auto asked = frame();
+  player.wait(4);
+  EXPECT_TRUE(frame() == asked) << "the presentation moved under the question";
+  EXPECT_FALSE(battle().BattleMondeOn);
+  player.tap("NoticeCancel");
+  awaitHand();
 }
 
 TEST_F(Battle, TheFirstOutcomeIsTheOnlyOne) {

@@ -274,6 +274,13 @@ TEST_F(LobbyJourney, BadgesFollowMailAndAlbumOnEachReturn) {
     for (auto& [id, mail] : p.mail) mail.read = true;
     p.seenAlbumEntries.insert(album.begin(), album.end());
   });
+  // A refused list tells nothing, so the badge stays as it was.
+  server.fail("/user/usermail", Fault::refusal());
+  player.tap("MissionButton").tap("MainCanvas/BackButton");
+  player.settle();
+  EXPECT_EQ(server.requests("/user/usermail").size(), 2u);
+  EXPECT_TRUE(player.shows("MailButton/New2"));
+
   player.tap("MissionButton").tap("MainCanvas/BackButton");
   player.settle();
   EXPECT_FALSE(player.shows("MailButton/New2"));

@@ -103,6 +103,13 @@ bool NetworkManager::owesReplyTo(const Component& target) const {
   return std::ranges::any_of(mlistMsg, isItsOwn) || std::ranges::any_of(inFlight_, isItsOwn);
 }
 
+bool NetworkManager::playerAwaits(std::string_view path) const {
+  const auto waitsFor = [&](const Outgoing& outgoing) {
+    return !outgoing.abandoned && outgoing.request.playerWaits && outgoing.request.getPath() == path;
+  };
+  return std::ranges::any_of(mlistMsg, waitsFor) || std::ranges::any_of(inFlight_, waitsFor);
+}
+
 void NetworkManager::abandonRequests() {
   mlistMsg.clear();
   for (Outgoing& outgoing : inFlight_) {

@@ -34,6 +34,8 @@ class NetworkManager : public Component {
   void abandonRequests();
   /// Whether a request of `target` is queued or on its way.
   bool owesReplyTo(const Component& target) const;
+  /// Whether the player waits for a request to `path` that is queued or on its way.
+  bool playerAwaits(std::string_view path) const;
 
   void SetDeviceToken(std::string token) { device_token = std::move(token); }
   const std::string& GetDeviceToken() const { return device_token; }

@@ -43,6 +43,7 @@ void ParticleSystem::onHidden() {
 }
 
 void ParticleSystem::onFrame() {
+  if (!enabled) return;
   const float elapsed = deltaTime();
   for (Particle& particle : particles_) {
     particle.age += elapsed;

@@ -15,6 +15,7 @@ class ParticleSystem : public Graphic {
   Sprite sprite;
   Blend blend = Blend::kAlpha;
   bool autoplay = true;  ///< Plays whenever it is shown.
+  bool enabled = true;   ///< While false, every spark holds still and none is born.
   int burst = 0;         ///< Born at once on `play`.
   float rate = 0;        ///< Born each second while playing.
   // Each of these is a range: "least,most".

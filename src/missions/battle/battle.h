@@ -51,6 +51,8 @@ class BattleMode : public Component {
   void UsedCard2();
   /// Lands the monster's attack.
   void Dameged();
+  /// A question stands over the battle; all of it, the cards and their blows too, waits for the answer.
+  bool held();
 
   // The monster's side.
   Ref<Image> MonsterImg;
@@ -93,6 +95,7 @@ class BattleMode : public Component {
   void restGhost();
 
   void onFrame() override;
+  void holdStill(bool still);
   void stepDefeat();
   void stepTextBar();
   void stepDealing();
@@ -126,6 +129,9 @@ class BattleMode : public Component {
   bool onMonsteratk = false, monsterDown = false;
   bool outputText = false;  ///< The text bar has its line for this cycle.
   Shake dameged{-260, -250, -256.5f}, enemydameged{-3, 3, 0};
+  bool still_ = false;  ///< Held by a question.
+  std::vector<Ref<Animator>> stoppedAnimations_;
+  std::vector<Ref<ParticleSystem>> stoppedSparks_;
   bool decided_ = false;  ///< The battle has its one outcome.
   bool clearedBefore_ = false;
 };

@@ -32,16 +32,18 @@ void BattleReady::Offthis() {
 }
 
 void BattleReady::onFrame() {
+  if (battleMode->held()) return;
   turn(Circle->object(), 50);
   turn(Rotate2->object(), 25);
   turn(Rotate3->object(), 13);
 }
 
 Routine BattleReady::present() {
-  while (FuncOn()) co_await nextFrame();
-  while (FuncOff()) co_await nextFrame();
+  // A question holds each phase where it stands.
+  while (battleMode->held() || FuncOn()) co_await nextFrame();
+  while (battleMode->held() || FuncOff()) co_await nextFrame();
   while (BackGround->color.a > 0) {
-    BackGround->color.a -= kBackdropFadeSpeed * deltaTime();
+    if (!battleMode->held()) BackGround->color.a -= kBackdropFadeSpeed * deltaTime();
     co_await nextFrame();
   }
   setActive(false);

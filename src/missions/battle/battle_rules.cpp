@@ -1,6 +1,8 @@
 #include "missions/battle/battle_rules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "core/data/tables/scan.h"
@@ -72,21 +74,27 @@ bool isBonusDay(int slot, int weekday) {
   return characterInSlot(slot) && kHomeCharacters[slot].weekday == weekday;
 }
 
+int asFigure(std::int64_t sum) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int powerOf(const Party& party) {
-  int levels = 0;
+  std::int64_t levels = 0;
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (isSlotOpen(slot, party.userLevel)) levels += party.amity[slot];
-    if (slot == party.teammate) levels += party.amity[slot] * (isBonusDay(slot, party.weekday) ? 2 : 1);
+    const std::int64_t level = party.amity[slot];
+    if (isSlotOpen(slot, party.userLevel)) levels += level;
+    if (slot == party.teammate) levels += level * (isBonusDay(slot, party.weekday) ? 2 : 1);
   }
-  int power = levels * kPowerPerAmityLevel;
+  std::int64_t power = levels * kPowerPerAmityLevel;
   for (const UserCard& card : party.cards) power += card.dmg;
-  return power;
+  return asFigure(power);
 }
 
 int hitPointsOf(const Party& party) {
-  int hitPoints = kBaseHitPoints + kHitPointsPerLevel * party.userLevel;
+  std::int64_t hitPoints = kBaseHitPoints + std::int64_t{kHitPointsPerLevel} * party.userLevel;
   for (const UserCard& card : party.cards) hitPoints += card.hp;
-  return hitPoints;
+  return asFigure(hitPoints);
 }
 
 std::vector<int> dealHand(int deckSize, const Dice& dice) {
@@ -100,14 +108,17 @@ std::vector<int> dealHand(int deckSize, const Dice& dice) {
 
 CardPlay playCard(int kind, float percent, const Matchup& matchup, const Dice& dice) {
   const auto shareOf = [percent](int whole) { return static_cast<float>(whole) * percent * kPercent; };
+  // Truncated wide: the largest power overflows an int.
+  const auto truncated = [](float value) { return static_cast<std::int64_t>(value); };
   const auto [power, maxHitPoints, defence] = matchup;
   switch (kind) {
-    case kPowerCard: return {.hit = static_cast<int>(shareOf(power) + static_cast<float>(power)) - defence};
+    case kPowerCard:
+      return {.hit = asFigure(truncated(shareOf(power) + static_cast<float>(power)) - defence)};
     case kCriticalCard: {
       const bool critical = dice(100) < static_cast<int>(percent);
-      return {.hit = (critical ? 2 * power : power) - defence, .critical = critical};
+      return {.hit = asFigure(std::int64_t{critical ? 2 : 1} * power - defence), .critical = critical};
     }
-    case kHealCard: return {.hit = power, .heal = static_cast<int>(shareOf(maxHitPoints))};
+    case kHealCard: return {.hit = power, .heal = asFigure(truncated(shareOf(maxHitPoints)))};
     default: return {};
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -54,6 +55,8 @@ struct Party {
 
 /// Whether the teammate's own share of the power counts double on that weekday.
 bool isBonusDay(int slot, int weekday);
+/// A sum taken wide, held to what an int holds: the server's levels and counts may each be as large.
+int asFigure(std::int64_t sum);
 int powerOf(const Party& party);
 int hitPointsOf(const Party& party);
 

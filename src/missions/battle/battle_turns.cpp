@@ -51,9 +51,11 @@ void easeBar(Image& bar, float& shown, int hitPoints, int maximum) {
 
 }  // namespace
 
+bool BattleMode::held() { return exitPop->active() || popupManager->NoticeAltobj->shows(kQuitQuestion); }
+
 void BattleMode::onFrame() {
-  // The back key asks whether to quit over everything, and the battle waits for the answer.
-  if (popupManager->NoticeAltobj->shows(kQuitQuestion)) return;
+  holdStill(held());
+  if (still_) return;
   if (std::exchange(ReadyBattle, false)) Ready->Onthis();
   easeBar(*UserHp, userOutputHp, userHp, userHpMax);
   easeBar(*MonsterHp, monsterOutputHp, monsterHp, monster.hp_max);
@@ -71,6 +73,35 @@ void BattleMode::onFrame() {
   dameged.step(*Charimg);
   enemydameged.step(*MonsterImg);
   if (UserTurn) stepGauge();
+}
+
+/// Stops the animations and sparks of the battle, its blows' included, or starts again those it stopped.
+/// This runs before the steps of the objects below it, so they stop and go on in the same frame. The exit
+/// question comes up in motion of its own.
+void BattleMode::holdStill(bool still) {
+  if (std::exchange(still_, still) == still) return;
+  if (!still) {
+    for (const Ref<Animator>& animation : std::exchange(stoppedAnimations_, {})) {
+      if (animation) animation->enabled = true;
+    }
+    for (const Ref<ParticleSystem>& sparks : std::exchange(stoppedSparks_, {})) {
+      if (sparks) sparks->enabled = true;
+    }
+    return;
+  }
+  const auto stop = [this](const auto& self, const Object& place) -> void {
+    if (&place == exitPop.get() || &place == blackPop.get()) return;
+    if (auto* animation = place.find<Animator>(); animation && animation->enabled) {
+      animation->enabled = false;
+      stoppedAnimations_.emplace_back(*animation);
+    }
+    if (auto* sparks = place.find<ParticleSystem>(); sparks && sparks->enabled) {
+      sparks->enabled = false;
+      stoppedSparks_.emplace_back(*sparks);
+    }
+    for (const auto& child : place.childList()) self(self, *child);
+  };
+  stop(stop, object());
 }
 
 void BattleMode::stepDefeat() {
@@ -168,7 +199,7 @@ void BattleMode::UsedCard(int type, float Value, int /*Slot*/) {
   if (type == kHealCard) heal(play.heal);
   atkEffect();
   showNumber(play.hit, play.critical ? DamegeNumber::kCritical : DamegeNumber::kHit, *monsterTrans);
-  monsterHp = std::max(monsterHp - play.hit, 0);
+  monsterHp = std::max(asFigure(std::int64_t{monsterHp} - play.hit), 0);
   enemydameged.start();
   withdrawHand();
   NotingCard = true;
@@ -183,7 +214,7 @@ void BattleMode::heal(int amount) {
   particle->restart();
   soundManager->CharChange("sfx_star1");
   showNumber(amount, DamegeNumber::kHeal, *UserTrans);
-  userHp = std::min(userHp + amount, userHpMax);
+  userHp = static_cast<int>(std::min<std::int64_t>(std::int64_t{userHp} + amount, userHpMax));
   showUserHp();
 }
 

@@ -56,6 +56,7 @@ void PreFab_BattleCard::usedCard() {
 }
 
 void PreFab_BattleCard::onFrame() {
+  if (battlemode && battlemode->held()) return;
   userturn = battlemode && battlemode->UserTurn;
   CardOnImg->setActive(userturn);
   if (userturn) bobHighlight();

@@ -50,6 +50,7 @@ std::string DamegeNumber::numberset(int number, int type) {
 }
 
 void DamegeNumber::onFrame() {
+  if (battle && battle->held()) return;
   if (Fy < -kLeap) {
     if (Type == kWound) battle->UserTurn = true;
     return object().destroy();

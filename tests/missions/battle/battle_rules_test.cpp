@@ -35,6 +35,26 @@ TEST(BattleRules, PowerCountsOpenCharactersTheTeammateAgainAndTheCards) {
   }
 }
 
+TEST(BattleRules, FiguresOfTheLargestLevelsStopAtTheLargestInt) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  const auto party = [](int level, int card) {
+    Party all{level, {}, 0, 0, {{1, card, card}, {2, card, card}}};
+    all.amity.fill(level);
+    return all;
+  };
+  EXPECT_EQ(powerOf(party(kMost, 0)), kMost);
+  EXPECT_EQ(hitPointsOf(party(kMost, 0)), kMost);
+  EXPECT_EQ(powerOf(party(1, kMost)), kMost);
+  EXPECT_EQ(powerOf(party(kLeast, 0)), kLeast);
+  EXPECT_EQ(hitPointsOf(party(1, kLeast)), kLeast);
+
+  for (const int kind : {kPowerCard, kCriticalCard, kHealCard}) {
+    const CardPlay play = playCard(kind, 100, {kMost, kMost, 0}, always(0));
+    EXPECT_EQ(play.hit, kMost) << kind;
+    if (kind == kHealCard) EXPECT_EQ(play.heal, kMost);
+  }
+}
+
 TEST(BattleRules, EachKindOfCardHasItsOwnBlow) {
   struct Case {
     int kind;

@@ -6,6 +6,11 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "server/starter.h"
 #include "server/store.h"
 
@@ -21,6 +26,31 @@ fs::path makeTemporaryDir() {
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
   return pattern;
 }
+
+/// Keeps a port while the server is down. Connections to it are refused, and no other socket is given it
+/// meanwhile: not another test's server, nor a connection on its way out, which could even be the client's
+/// own and so connect to itself. The server binds it again beside the hold, so it is never free.
+class PortHold {
+ public:
+  explicit PortHold(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    const int on = 1;
+    ::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      ::close(socket_);
+      throw std::runtime_error("cannot hold port " + std::to_string(port));
+    }
+  }
+  PortHold(const PortHold&) = delete;
+  PortHold& operator=(const PortHold&) = delete;
+  ~PortHold() { ::close(socket_); }
+
+ private:
+  int socket_;
+};
 
 }  // namespace
 
@@ -87,6 +117,7 @@ struct TestServer::State {
   std::optional<server::Store> store;  ///< The test's own connection to the database.
   std::optional<server::Service> service;
   std::optional<server::HttpListener> listener;
+  std::optional<PortHold> hold;  ///< While stopped.
 
   std::mutex mutex;  ///< Guards everything below.
   std::condition_variable released;
@@ -106,6 +137,7 @@ TestServer::TestServer(fs::path resourceDir, std::uint32_t seed) : state_(std::m
 
 TestServer::~TestServer() {
   stop();
+  state_->hold.reset();
   state_->store.reset();
   fs::remove_all(state_->options.dataDir);
 }
@@ -120,7 +152,9 @@ void TestServer::stop() {
     state_->stopping = true;
   }
   release();
+  if (!state_->listener) return void(state_->stopping = false);
   state_->listener.reset();
+  state_->hold.emplace(state_->port);
   state_->stopping = false;
 }
 
@@ -129,6 +163,7 @@ void TestServer::start() {
   state_->listener.emplace(state_->port, [this](const Request& request) { return state_->answer(request); });
   state_->port = state_->listener->port();
   state_->url = state_->listener->url();
+  state_->hold.reset();
 }
 
 void TestServer::restart() {

@@ -25,6 +25,9 @@ constexpr std::pair<char32_t, char32_t> kNicknameRanges[] = {
     {0x2E80, 0x2EFF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FBF}, {0xF900, 0xFAFF},  // kanji
 };
 
+/// Empty, or the name that every new account has.
+bool isMissing(std::string_view name) { return name.empty() || name == "guest" || name == "Guest"; }
+
 bool isNicknameLetter(char32_t letter) {
   return std::ranges::any_of(
       kNicknameRanges, [letter](auto range) { return letter >= range.first && letter <= range.second; });
@@ -49,6 +52,7 @@ COMPONENT(CreateScene) {
   FIELD(OkText2);
   FIELD(CancelText);
   HANDLER(filterNickname);
+  HANDLER(nameEdited);
   HANDLER(OnNext);
   HANDLER(OnBtn1);
   HANDLER(Onbtn2);
@@ -76,6 +80,14 @@ std::string CreateScene::allowString(std::string_view text) {
   std::u32string letters = decodeUtf8(text);
   std::erase_if(letters, std::not_fn(isNicknameLetter));
   return encodeUtf8(letters);
+}
+
+void CreateScene::nameEdited(const std::string& text) {
+  // The warning was of the name as it stood when it was checked.
+  if (warned_ && !isMissing(allowString(text))) {
+    warned_ = false;
+    setUiText(Enjitxt3, kNameNote);
+  }
 }
 
 void CreateScene::filterNickname(const std::string& text) {
@@ -106,12 +118,15 @@ void CreateScene::showStep(bool confirming) {
   setUiText(Enjitxt1, confirming ? kAskConfirmation : kAskName);
   setUiText(Enjitxt2, kNameRules);
   setUiText(Enjitxt3, confirming ? kConfirmationNote : kNameNote);
+  warned_ = false;
 }
 
 void CreateScene::OnBtn1() {
   const std::string& NickText = nickInputField->text();
-  if (NickText.empty() || NickText == "guest" || NickText == "Guest")
+  if (isMissing(NickText)) {
+    warned_ = true;
     return setUiText(Enjitxt3, kNameMissing);
+  }
   name_ = NickText;
   send(Message::CUserNameCheck{.name = name_}, *this, "recvNamedata");
 }

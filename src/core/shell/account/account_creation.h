@@ -20,6 +20,8 @@ class CreateScene : public Component {
   /// `text` without the characters that a nickname may not hold.
   static std::string allowString(std::string_view text);
   void filterNickname(const std::string& text);
+  /// Takes back the warning of a missing name once one is typed.
+  void nameEdited(const std::string& text);
 
   /// Moves the talk on.
   void OnNext();
@@ -45,6 +47,7 @@ class CreateScene : public Component {
   Found<UserData> userData{"UserData"};
   Found<LodingCanvasSc> lodingCanvas{"SceneLodingCanvas"};
   Found<PopupManager> popupManager{"PopupCanvas"};
+  bool warned_ = false;  ///< The note says that the name is missing.
   std::string name_;  ///< As it was sent to be checked: the field can be edited while the reply is awaited.
 };
 
