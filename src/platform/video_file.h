@@ -35,7 +35,7 @@ void startLoadingVideo();
 void loadVideoWhereNeeded();
 
 /// Keeps the module beside the program loaded: the first claim loads it, and once the last is gone it is
-/// unloaded, with FFmpeg and the libraries of its codecs.
+/// unloaded, with the decoder.
 class VideoClaim {
  public:
   VideoClaim();
