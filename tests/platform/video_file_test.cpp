@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "bake/video/movie_writer.h"
@@ -141,6 +143,91 @@ TEST(VideoFile, AClipWithBFramesIsRefusedAtOnce) {
     ADD_FAILURE() << "a clip with B-frames opened";
   } catch (const std::runtime_error& error) {
     EXPECT_THAT(error.what(), testing::HasSubstr("B-frames"));
+  }
+}
+
+/// The opening clip's bytes, and where the body of each box of its index starts.
+struct ClipBytes {
+  std::string bytes = readFile(kClip).value();
+
+  std::size_t body(std::string_view type) const {
+    const std::size_t at = bytes.find(type, bytes.find("moov"));
+    if (at == std::string::npos) throw std::logic_error("no such box");
+    return at + type.size();
+  }
+  void put(std::size_t at, std::uint32_t value) {
+    for (int byte = 0; byte < 4; ++byte) bytes[at + byte] = static_cast<char>(value >> (24 - 8 * byte));
+  }
+  VideoIndex read() const {
+    return readVideoIndex(bytes.size(), [&](std::uint64_t offset, std::span<std::uint8_t> into) {
+      if (offset > bytes.size() || into.size() > bytes.size() - offset)
+        throw std::runtime_error("past the end");
+      std::copy_n(bytes.begin() + static_cast<long>(offset), into.size(), into.begin());
+    });
+  }
+};
+
+TEST(VideoIndex, TheClipsIndexGivesEveryPictureInTheFile) {
+  const ClipBytes clip;
+  const VideoIndex index = clip.read();
+  EXPECT_EQ(index.size, glm::ivec2(720, 1280));
+  ASSERT_EQ(index.samples.size(), 120u);
+  EXPECT_EQ(index.lengthSize, 4);
+  ASSERT_GT(index.parameterSets.size(), 4u);
+  EXPECT_THAT(std::vector(index.parameterSets.begin(), index.parameterSets.begin() + 4),
+              testing::ElementsAre(0, 0, 0, 1));
+  EXPECT_TRUE(index.samples.front().key);
+  EXPECT_EQ(index.samples.front().offset, clip.bytes.find("mdat") + 4);
+  for (std::size_t n = 1; n < index.samples.size(); ++n) {
+    EXPECT_EQ(index.samples[n].offset, index.samples[n - 1].offset + index.samples[n - 1].size);
+    EXPECT_GT(index.samples[n].shownAt, index.samples[n - 1].shownAt);
+  }
+  EXPECT_LE(index.samples.back().offset + index.samples.back().size, clip.bytes.size());
+  EXPECT_EQ(double(index.duration) / index.timeScale, 120 / 24.0);
+}
+
+TEST(VideoIndex, ABadOneIsAnErrorWhateverItGetsWrong) {
+  const struct {
+    const char* what;
+    std::function<void(ClipBytes&)> spoil;
+  } cases[]{
+      {"cut short within the index", [](ClipBytes& clip) { clip.bytes.resize(clip.body("stsz")); }},
+      {"no index", [](ClipBytes& clip) { clip.bytes.resize(clip.bytes.find("moov") - 4); }},
+      {"a box larger than the file", [](ClipBytes& clip) { clip.put(clip.body("moov") - 8, 0xfffffff0); }},
+      {"a wide box larger than the file",
+       [](ClipBytes& clip) {
+         clip.put(clip.body("moov") - 8, 1);
+         clip.put(clip.body("moov"), 0x7fffffff);
+       }},
+      {"a box larger than its parent", [](ClipBytes& clip) { clip.put(clip.body("stsd") - 8, 0x10000); }},
+      {"a box smaller than its header", [](ClipBytes& clip) { clip.put(clip.body("stts") - 8, 3); }},
+      {"a chunk past the end", [](ClipBytes& clip) { clip.put(clip.body("stco") + 8, 0xfffffff0); }},
+      {"a chunk running past the end",
+       [](ClipBytes& clip) { clip.put(clip.body("stco") + 8, clip.bytes.size() - 100); }},
+      {"more chunks than the box holds",
+       [](ClipBytes& clip) { clip.put(clip.body("stco") + 4, 0x40000000); }},
+      {"more samples than bytes",
+       [](ClipBytes& clip) {
+         clip.put(clip.body("stsz") + 4, 1);
+         clip.put(clip.body("stsz") + 8, 0xffffffff);
+       }},
+      {"more sizes than the box holds", [](ClipBytes& clip) { clip.put(clip.body("stsz") + 8, 0x10000000); }},
+      {"an empty sample", [](ClipBytes& clip) { clip.put(clip.body("stsz") + 12, 0); }},
+      {"too few times", [](ClipBytes& clip) { clip.put(clip.body("stts") + 8, 119); }},
+      {"samples outside the chunks", [](ClipBytes& clip) { clip.put(clip.body("stsc") + 12, 119); }},
+      {"no run of samples in the only chunk", [](ClipBytes& clip) { clip.put(clip.body("stsc") + 8, 2); }},
+      {"a first picture that is no key frame", [](ClipBytes& clip) { clip.put(clip.body("stss") + 8, 2); }},
+      {"no time scale", [](ClipBytes& clip) { clip.put(clip.body("mdhd") + 12, 0); }},
+      {"no size", [](ClipBytes& clip) { clip.put(clip.body("avc1") + 24, 0); }},
+      {"no parameter sets", [](ClipBytes& clip) { clip.bytes.replace(clip.body("avcC") - 4, 4, "free"); }},
+      {"parameter sets past their box", [](ClipBytes& clip) { clip.put(clip.body("avcC") + 6, 0xffff0000); }},
+      {"no video", [](ClipBytes& clip) { clip.bytes.replace(clip.body("hdlr") + 8, 4, "soun"); }},
+      {"not H.264", [](ClipBytes& clip) { clip.bytes.replace(clip.body("avc1") - 4, 4, "hvc1"); }},
+  };
+  for (const auto& [what, spoil] : cases) {
+    ClipBytes clip;
+    spoil(clip);
+    EXPECT_THROW(clip.read(), std::runtime_error) << what;
   }
 }
 
