@@ -331,6 +331,21 @@ void readSamples(const Box& tables, std::int64_t firstShown, std::uint64_t fileS
 
 }  // namespace
 
+void appendUnits(std::span<const std::uint8_t> sample, int lengthSize, std::vector<std::uint8_t>& stream) {
+  const auto length = static_cast<std::size_t>(lengthSize);
+  for (std::size_t at = 0; at < sample.size();) {
+    if (sample.size() - at < length) fail("a sample is cut short");
+    std::size_t unit = 0;
+    for (std::size_t byte = 0; byte < length; ++byte) unit = unit << 8 | sample[at + byte];
+    at += length;
+    if (unit == 0 || unit > sample.size() - at) fail("a sample is damaged");
+    stream.insert(stream.end(), {0, 0, 0, 1});
+    stream.insert(stream.end(), sample.begin() + static_cast<std::ptrdiff_t>(at),
+                  sample.begin() + static_cast<std::ptrdiff_t>(at + unit));
+    at += unit;
+  }
+}
+
 VideoIndex readVideoIndex(std::uint64_t fileSize, const ReadBytes& read) {
   const std::vector<std::uint8_t> movie = readMovieBox(fileSize, read);
   for (const Box& box : boxesIn(movie)) {

@@ -30,6 +30,10 @@ struct VideoIndex {
 /// Fills the whole of `into` from the file at `offset`, or throws.
 using ReadBytes = std::function<void(std::uint64_t offset, std::span<std::uint8_t> into)>;
 
+/// Adds the units of a sample, each after its length, to `stream` each after a start code, as the decoder
+/// takes them. Throws `std::runtime_error` when a length runs past the sample's end.
+void appendUnits(std::span<const std::uint8_t> sample, int lengthSize, std::vector<std::uint8_t>& stream);
+
 /// Reads the index of a file of `fileSize` bytes. Every count, size and offset in it is checked against the
 /// file; throws `std::runtime_error` when it holds no H.264 track that can be read.
 VideoIndex readVideoIndex(std::uint64_t fileSize, const ReadBytes& read);

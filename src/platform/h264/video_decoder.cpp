@@ -145,18 +145,7 @@ void H264Decoder::readSample(const VideoSample& sample) {
   if (std::exchange(fresh_, false)) {
     stream_.insert(stream_.end(), index_.parameterSets.begin(), index_.parameterSets.end());
   }
-  const auto length = static_cast<std::size_t>(index_.lengthSize);
-  for (std::size_t at = 0; at < sample_.size();) {
-    if (sample_.size() - at < length) fail("a sample is cut short");
-    std::size_t unit = 0;
-    for (std::size_t byte = 0; byte < length; ++byte) unit = unit << 8 | sample_[at + byte];
-    at += length;
-    if (unit == 0 || unit > sample_.size() - at) fail("a sample is damaged");
-    stream_.insert(stream_.end(), {0, 0, 0, 1});
-    stream_.insert(stream_.end(), sample_.begin() + static_cast<std::ptrdiff_t>(at),
-                   sample_.begin() + static_cast<std::ptrdiff_t>(at + unit));
-    at += unit;
-  }
+  appendUnits(sample_, index_.lengthSize, stream_);
 }
 
 bool H264Decoder::decodeNext(Planes& picture, std::int64_t& shownAt) {
