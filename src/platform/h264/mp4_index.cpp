@@ -185,6 +185,24 @@ bool readDescription(std::span<const std::uint8_t> stsd, VideoIndex& index) {
   return true;
 }
 
+/// Where the first edit starts within the track: with pictures shown out of order, the first is late.
+std::int64_t firstEdit(std::span<const std::uint8_t> trak) {
+  const auto edits = find(trak, type("edts"));
+  const auto list = edits ? find(edits->body, type("elst")) : std::nullopt;
+  if (!list) return 0;
+  Cursor cursor(list->body);
+  const bool wide = cursor.version() == 1;
+  for (std::uint32_t entries = cursor.count(wide ? 20 : 12); entries > 0; --entries) {
+    cursor.skip(wide ? 8 : 4);
+    const std::int64_t start = wide ? static_cast<std::int64_t>(cursor.u64())
+                                    : std::int64_t{static_cast<std::int32_t>(cursor.u32())};
+    cursor.skip(4);
+    // An empty edit, a pause before the track begins, is not kept.
+    if (start >= 0) return start;
+  }
+  return 0;
+}
+
 std::optional<Track> readTrack(std::span<const std::uint8_t> trak, VideoIndex& index) {
   const Box media = need(trak, type("mdia"));
   Cursor handler(need(media.body, type("hdlr")).body);
@@ -202,115 +220,103 @@ std::optional<Track> readTrack(std::span<const std::uint8_t> trak, VideoIndex& i
   track.timeScale = header.u32();
   track.duration = wide ? header.u64() : header.u32();
   if (track.timeScale == 0) fail("its time scale is zero");
-
-  // Where the first edit starts within the track: with pictures shown out of order, the first is late.
-  if (const auto edits = find(trak, type("edts"))) {
-    if (const auto list = find(edits->body, type("elst"))) {
-      Cursor cursor(list->body);
-      const bool wideList = cursor.version() == 1;
-      const std::uint32_t entries = cursor.count(wideList ? 20 : 12);
-      for (std::uint32_t entry = 0; entry < entries; ++entry) {
-        cursor.skip(wideList ? 8 : 4);
-        const std::int64_t start =
-            wideList ? static_cast<std::int64_t>(cursor.u64()) : static_cast<std::int32_t>(cursor.u32());
-        cursor.skip(4);
-        // An empty edit, a pause before the track begins, is not kept.
-        if (start >= 0) {
-          track.firstShown = start;
-          break;
-        }
-      }
-    }
-  }
+  track.firstShown = firstEdit(trak);
   return track;
 }
 
-void readSamples(const Box& tables, std::int64_t firstShown, std::uint64_t fileSize, VideoIndex& index) {
-  const auto body = tables.body;
-  Cursor sizes(need(body, type("stsz")).body);
+void readSizes(std::span<const std::uint8_t> tables, std::uint64_t fileSize,
+               std::vector<VideoSample>& samples) {
+  Cursor sizes(need(tables, type("stsz")).body);
   sizes.version();
   const std::uint32_t sameSize = sizes.u32();
   const std::uint32_t count = sameSize ? sizes.u32() : sizes.count(4);
   if (count == 0) fail("it holds no picture");
   // Each sample takes a byte at least, so there are no more of them than of bytes.
   if (sameSize && count > fileSize / sameSize) fail("its samples are larger than the file");
-  index.samples.resize(count);
-  for (VideoSample& sample : index.samples) {
+  samples.resize(count);
+  for (VideoSample& sample : samples) {
     sample.size = sameSize ? sameSize : sizes.u32();
     if (sample.size == 0) fail("it has an empty sample");
   }
+}
 
-  Cursor times(need(body, type("stts")).body);
-  times.version();
-  std::uint32_t timed = 0;
-  std::int64_t decodedAt = 0;
-  for (std::uint32_t entries = times.count(8); entries > 0 && timed < count; --entries) {
-    const std::uint32_t run = times.u32();
-    const std::uint32_t delta = times.u32();
-    for (std::uint32_t n = 0; n < run && timed < count; ++n) {
-      index.samples[timed++].shownAt = decodedAt;
-      decodedAt = checkedAdd(decodedAt, std::int64_t{delta});
-    }
+/// Gives each sample in turn the value of its run, from a table of runs of samples; how many it reached.
+template <class Apply>
+std::size_t forEachInRuns(Cursor cursor, std::vector<VideoSample>& samples, Apply apply) {
+  std::size_t reached = 0;
+  for (std::uint32_t entries = cursor.count(8); entries > 0 && reached < samples.size(); --entries) {
+    const std::uint32_t run = cursor.u32();
+    const std::uint32_t value = cursor.u32();
+    for (std::uint32_t n = 0; n < run && reached < samples.size(); ++n) apply(samples[reached++], value);
   }
-  if (timed < count) fail("its samples lack times");
+  return reached;
+}
 
-  if (const auto offsets = find(body, type("ctts"))) {
+void readTimes(std::span<const std::uint8_t> tables, std::int64_t firstShown,
+               std::vector<VideoSample>& samples) {
+  Cursor times(need(tables, type("stts")).body);
+  times.version();
+  std::int64_t decodedAt = 0;
+  const std::size_t timed = forEachInRuns(times, samples, [&](VideoSample& sample, std::uint32_t delta) {
+    sample.shownAt = decodedAt;
+    decodedAt = checkedAdd(decodedAt, std::int64_t{delta});
+  });
+  if (timed < samples.size()) fail("its samples lack times");
+
+  if (const auto offsets = find(tables, type("ctts"))) {
     Cursor cursor(offsets->body);
     const bool signedOffsets = cursor.version() == 1;
-    std::uint32_t shifted = 0;
-    for (std::uint32_t entries = cursor.count(8); entries > 0 && shifted < count; --entries) {
-      const std::uint32_t run = cursor.u32();
-      const std::uint32_t raw = cursor.u32();
+    forEachInRuns(cursor, samples, [&](VideoSample& sample, std::uint32_t raw) {
       // Version 0 is unsigned as written, though writers put negative offsets there too.
       const std::int64_t offset = signedOffsets || raw > 0x7fffffffu
                                       ? std::int64_t{static_cast<std::int32_t>(raw)}
                                       : std::int64_t{raw};
-      for (std::uint32_t n = 0; n < run && shifted < count; ++n) {
-        auto& at = index.samples[shifted++].shownAt;
-        at = checkedAdd(at, offset);
-      }
-    }
+      sample.shownAt = checkedAdd(sample.shownAt, offset);
+    });
   }
-  for (VideoSample& sample : index.samples) {
-    if (firstShown == std::numeric_limits<std::int64_t>::min()) fail("its times overflow");
-    sample.shownAt = checkedAdd(sample.shownAt, -firstShown);
-  }
+  if (firstShown == std::numeric_limits<std::int64_t>::min()) fail("its times overflow");
+  for (VideoSample& sample : samples) sample.shownAt = checkedAdd(sample.shownAt, -firstShown);
+}
 
-  if (const auto keys = find(body, type("stss"))) {
-    Cursor cursor(keys->body);
-    cursor.version();
-    for (std::uint32_t entries = cursor.count(4); entries > 0; --entries) {
-      const std::uint32_t number = cursor.u32();
-      if (number >= 1 && number <= count) index.samples[number - 1].key = true;
-    }
-  } else {
-    for (VideoSample& sample : index.samples) sample.key = true;
+void readKeys(std::span<const std::uint8_t> tables, std::vector<VideoSample>& samples) {
+  const auto keys = find(tables, type("stss"));
+  if (!keys) {
+    for (VideoSample& sample : samples) sample.key = true;
+    return;
   }
-  if (!index.samples.front().key) fail("its first picture is no key frame");
-
-  std::vector<std::uint64_t> chunks;
-  if (const auto narrow = find(body, type("stco"))) {
-    Cursor cursor(narrow->body);
-    cursor.version();
-    chunks.resize(cursor.count(4));
-    for (auto& chunk : chunks) chunk = cursor.u32();
-  } else {
-    Cursor cursor(need(body, type("co64")).body);
-    cursor.version();
-    chunks.resize(cursor.count(8));
-    for (auto& chunk : chunks) chunk = cursor.u64();
+  Cursor cursor(keys->body);
+  cursor.version();
+  for (std::uint32_t entries = cursor.count(4); entries > 0; --entries) {
+    const std::uint32_t number = cursor.u32();
+    if (number >= 1 && number <= samples.size()) samples[number - 1].key = true;
   }
+  if (!samples.front().key) fail("its first picture is no key frame");
+}
 
-  Cursor runs(need(body, type("stsc")).body);
+std::vector<std::uint64_t> readChunks(std::span<const std::uint8_t> tables) {
+  const auto narrow = find(tables, type("stco"));
+  Cursor cursor(narrow ? narrow->body : need(tables, type("co64")).body);
+  cursor.version();
+  const int width = narrow ? 4 : 8;
+  std::vector<std::uint64_t> chunks(cursor.count(width));
+  for (auto& chunk : chunks) chunk = cursor.number(width);
+  return chunks;
+}
+
+/// Where each sample lies: the chunks hold them in runs, one after another.
+void placeSamples(std::span<const std::uint8_t> tables, std::uint64_t fileSize,
+                  std::vector<VideoSample>& samples) {
+  const std::vector<std::uint64_t> chunks = readChunks(tables);
+  Cursor runs(need(tables, type("stsc")).body);
   runs.version();
   std::uint32_t runsLeft = runs.count(12);
   // The chunk, counted from 1, where the next run starts.
   const auto nextRun = [&]() -> std::uint64_t {
     return runsLeft > 0 ? Cursor(runs).u32() : std::numeric_limits<std::uint64_t>::max();
   };
-  std::uint32_t placed = 0;
+  std::size_t placed = 0;
   std::uint32_t perChunk = 0;
-  for (std::uint64_t chunk = 1; chunk <= chunks.size() && placed < count; ++chunk) {
+  for (std::uint64_t chunk = 1; chunk <= chunks.size() && placed < samples.size(); ++chunk) {
     while (nextRun() <= chunk) {
       const std::uint32_t first = runs.u32();
       perChunk = runs.u32();
@@ -319,14 +325,14 @@ void readSamples(const Box& tables, std::int64_t firstShown, std::uint64_t fileS
       if (nextRun() <= first) fail("its chunks are out of order");
     }
     std::uint64_t at = chunks[chunk - 1];
-    for (std::uint32_t n = 0; n < perChunk && placed < count; ++n) {
-      VideoSample& sample = index.samples[placed++];
+    for (std::uint32_t n = 0; n < perChunk && placed < samples.size(); ++n) {
+      VideoSample& sample = samples[placed++];
       sample.offset = at;
       at = checkedAdd(at, std::uint64_t{sample.size});
       if (at > fileSize) fail("a sample lies past the end of the file");
     }
   }
-  if (placed < count) fail("its samples lie outside its chunks");
+  if (placed < samples.size()) fail("its samples lie outside its chunks");
 }
 
 }  // namespace
@@ -355,7 +361,11 @@ VideoIndex readVideoIndex(std::uint64_t fileSize, const ReadBytes& read) {
     if (!track) continue;
     index.timeScale = track->timeScale;
     index.duration = track->duration;
-    readSamples(track->sampleTables, track->firstShown, fileSize, index);
+    const auto tables = track->sampleTables.body;
+    readSizes(tables, fileSize, index.samples);
+    readTimes(tables, track->firstShown, index.samples);
+    readKeys(tables, index.samples);
+    placeSamples(tables, fileSize, index.samples);
     return index;
   }
   fail("it holds no H.264 video");
