@@ -184,6 +184,11 @@ TEST(VideoIndex, TheClipsIndexGivesEveryPictureInTheFile) {
   }
   EXPECT_LE(index.samples.back().offset + index.samples.back().size, clip.bytes.size());
   EXPECT_EQ(double(index.duration) / index.timeScale, 120 / 24.0);
+
+  // The same, marked as one that may carry parameter sets among its pictures.
+  ClipBytes marked;
+  marked.bytes.replace(marked.body("avc1") - 4, 4, "avc3");
+  EXPECT_EQ(marked.read().samples.size(), 120u);
 }
 
 TEST(VideoIndex, ABadOneIsAnErrorWhateverItGetsWrong) {

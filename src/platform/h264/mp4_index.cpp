@@ -154,7 +154,9 @@ bool readDescription(std::span<const std::uint8_t> stsd, VideoIndex& index) {
   cursor.version();
   if (cursor.u32() == 0) return false;
   const auto entries = boxesIn(stsd.subspan(8));
-  if (entries.empty() || entries.front().type != type("avc1")) return false;
+  // avc3 may carry its parameter sets among the pictures as well.
+  if (entries.empty() || (entries.front().type != type("avc1") && entries.front().type != type("avc3")))
+    return false;
 
   Cursor entry(entries.front().body);
   // The reserved fields and the reference index, then those of a picture.
