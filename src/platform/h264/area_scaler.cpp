@@ -49,17 +49,38 @@ Weights weigh(int from, int to) {
   return made;
 }
 
-/// A row shrunk across, each pixel made from `kTaps` of the row, the weights past its own being zero.
+/// A row shrunk across, each pixel made from `kTaps` of the row (`most` when none are given), the weights
+/// past its own being zero.
 template <int kTaps>
 void shrinkAcross(const std::uint16_t* row, const Weights& across, std::uint8_t* made, int width) {
   constexpr int kShift = kWeightBits + 8;
+  const int taps = kTaps > 0 ? kTaps : across.most;
   for (int x = 0; x < width; ++x) {
-    const std::uint16_t* weights = &across.weights[std::size_t(x) * kTaps];
+    const std::uint16_t* weights = &across.weights[std::size_t(x) * taps];
     const std::uint16_t* source = row + across.first[x];
     std::uint32_t sum = 0;
-    for (int n = 0; n < kTaps; ++n) sum += std::uint32_t{weights[n]} * source[n];
+    for (int n = 0; n < taps; ++n) sum += std::uint32_t{weights[n]} * source[n];
     made[x] = static_cast<std::uint8_t>((sum + (1u << (kShift - 1))) >> kShift);
   }
+}
+
+/// Row `y` of the plane shrunk down, in 1/256 of a level.
+void shrinkDown(const std::uint8_t* from, int fromPitch, int width, const Weights& down, int y,
+                std::uint32_t* __restrict sums, std::uint16_t* __restrict row) {
+  const std::uint16_t* weights = &down.weights[std::size_t(y) * down.most];
+  // Unaliased, so that the compiler takes many pixels at once.
+  for (int n = 0; n < down.count[y]; ++n) {
+    const std::uint8_t* __restrict source = from + std::ptrdiff_t(down.first[y] + n) * fromPitch;
+    const std::uint32_t weight = weights[n];
+    if (n == 0) {
+      for (int x = 0; x < width; ++x) sums[x] = weight * source[x];
+    } else {
+      for (int x = 0; x < width; ++x) sums[x] += weight * source[x];
+    }
+  }
+  constexpr int kRowShift = kWeightBits - 8;
+  for (int x = 0; x < width; ++x)
+    row[x] = static_cast<std::uint16_t>((sums[x] + (1 << (kRowShift - 1))) >> kRowShift);
 }
 
 }  // namespace
@@ -68,46 +89,22 @@ void shrinkPlane(const std::uint8_t* from, int fromPitch, glm::ivec2 fromSize, s
                  glm::ivec2 toSize) {
   const Weights across = weigh(fromSize.x, toSize.x);
   const Weights down = weigh(fromSize.y, toSize.y);
-  // A row of the plane shrunk down, in 1/256 of a level, with room for the taps past its end that weigh
-  // nothing.
+  // With room for the taps past the row's end, which weigh nothing.
   std::vector<std::uint32_t> sums(fromSize.x);
   std::vector<std::uint16_t> row(std::size_t(fromSize.x) + across.most, 0);
-  for (int y = 0; y < toSize.y; ++y) {
-    const std::uint16_t* weights = &down.weights[std::size_t(y) * down.most];
-    // Unaliased, so that the compiler takes many pixels at once.
-    std::uint32_t* __restrict sum = sums.data();
-    for (int n = 0; n < down.count[y]; ++n) {
-      const std::uint8_t* __restrict source = from + std::ptrdiff_t(down.first[y] + n) * fromPitch;
-      const std::uint32_t weight = weights[n];
-      if (n == 0) {
-        for (int x = 0; x < fromSize.x; ++x) sum[x] = weight * source[x];
-      } else {
-        for (int x = 0; x < fromSize.x; ++x) sum[x] += weight * source[x];
-      }
-    }
-    constexpr int kRowShift = kWeightBits - 8;
-    std::uint16_t* __restrict shrunk = row.data();
-    for (int x = 0; x < fromSize.x; ++x) {
-      shrunk[x] = static_cast<std::uint16_t>((sum[x] + (1 << (kRowShift - 1))) >> kRowShift);
-    }
-
-    std::uint8_t* made = to + std::ptrdiff_t(y) * toPitch;
+  const auto shrink = [&] {
     // The usual shrinks, with as many taps each, unrolled.
     switch (across.most) {
-      case 2: shrinkAcross<2>(row.data(), across, made, toSize.x); break;
-      case 3: shrinkAcross<3>(row.data(), across, made, toSize.x); break;
-      case 4: shrinkAcross<4>(row.data(), across, made, toSize.x); break;
-      case 5: shrinkAcross<5>(row.data(), across, made, toSize.x); break;
-      default:
-        for (int x = 0; x < toSize.x; ++x) {
-          const std::uint16_t* rowWeights = &across.weights[std::size_t(x) * across.most];
-          const std::uint16_t* source = &row[across.first[x]];
-          std::uint32_t sum = 0;
-          for (int n = 0; n < across.most; ++n) sum += std::uint32_t{rowWeights[n]} * source[n];
-          constexpr int kShift = kWeightBits + 8;
-          made[x] = static_cast<std::uint8_t>((sum + (1u << (kShift - 1))) >> kShift);
-        }
+      case 2: return shrinkAcross<2>;
+      case 3: return shrinkAcross<3>;
+      case 4: return shrinkAcross<4>;
+      case 5: return shrinkAcross<5>;
+      default: return shrinkAcross<0>;
     }
+  }();
+  for (int y = 0; y < toSize.y; ++y) {
+    shrinkDown(from, fromPitch, fromSize.x, down, y, sums.data(), row.data());
+    shrink(row.data(), across, to + std::ptrdiff_t(y) * toPitch, toSize.x);
   }
 }
 
