@@ -26,8 +26,8 @@ class VideoModule {
   std::string error_;
 };
 
-/// The module beside the program takes as long to load as the window takes to open, and holds the loader's
-/// lock meanwhile. The program holds the loading back until its first frame is shown, and from then on loads
+/// The module beside the program holds the loader's lock while it loads, which the window's opening also
+/// takes. The program holds the loading back until its first frame is shown, and from then on loads
 /// it on a thread of its own, so that a clip asked for holds up no frame. By default it loads where it is
 /// first needed, so that a run shows a clip from the same frame on each time.
 void holdVideoLoading();
@@ -35,7 +35,7 @@ void startLoadingVideo();
 void loadVideoWhereNeeded();
 
 /// Keeps the module beside the program loaded: the first claim loads it, and once the last is gone it is
-/// unloaded, with FFmpeg and the libraries of its codecs.
+/// unloaded, with the decoder.
 class VideoClaim {
  public:
   VideoClaim();

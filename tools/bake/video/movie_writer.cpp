@@ -38,10 +38,11 @@ void MovieWriter::Release::operator()(AVFrame* frame) const { av_frame_free(&fra
 void MovieWriter::Release::operator()(AVPacket* packet) const { av_packet_free(&packet); }
 void MovieWriter::Release::operator()(SwsContext* converter) const { sws_freeContext(converter); }
 
-MovieWriter::MovieWriter(const std::filesystem::path& file, int width, int height, int framesPerSecond)
+MovieWriter::MovieWriter(const std::filesystem::path& file, int width, int height, int framesPerSecond,
+                         int bFrames)
     : frame_(need(av_frame_alloc(), "frame")), packet_(need(av_packet_alloc(), "packet")) {
   av_log_set_level(AV_LOG_ERROR);
-  openEncoder(width, height, framesPerSecond);
+  openEncoder(width, height, framesPerSecond, bFrames);
   openContainer(file);
   converter_.reset(need(sws_getContext(width, height, AV_PIX_FMT_RGB32, width, height, encoder_->pix_fmt,
                                        SWS_BILINEAR, nullptr, nullptr, nullptr),
@@ -53,14 +54,14 @@ MovieWriter::MovieWriter(const std::filesystem::path& file, int width, int heigh
   check(av_frame_get_buffer(frame_.get(), 0), "make a frame");
 }
 
-void MovieWriter::openEncoder(int width, int height, int framesPerSecond) {
+void MovieWriter::openEncoder(int width, int height, int framesPerSecond, int bFrames) {
   const AVCodec* codec = need(avcodec_find_encoder_by_name("libx264"), "H.264 encoder");
   encoder_.reset(need(avcodec_alloc_context3(codec), "encoder"));
   encoder_->width = width;
   encoder_->height = height;
   encoder_->time_base = {1, framesPerSecond};
   encoder_->pix_fmt = AV_PIX_FMT_YUV420P;
-  encoder_->max_b_frames = 0;
+  encoder_->max_b_frames = bFrames;
   encoder_->thread_count = 1;  // The bake already runs a job on every core.
   encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   av_opt_set(encoder_->priv_data, "preset", "veryfast", 0);

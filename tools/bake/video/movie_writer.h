@@ -16,8 +16,8 @@ namespace bake {
 /// Writes a silent H.264 MP4 file, frame by frame. Every failure throws std::runtime_error.
 class MovieWriter {
  public:
-  /// The width and height must be even.
-  MovieWriter(const std::filesystem::path& file, int width, int height, int framesPerSecond);
+  /// The width and height must be even. The clips have no B-frames; an owner's may, and tests write them.
+  MovieWriter(const std::filesystem::path& file, int width, int height, int framesPerSecond, int bFrames = 0);
 
   /// Adds a frame of 0xAARRGGBB pixels in rows from the top.
   void add(std::span<const uint32_t> pixels);
@@ -33,7 +33,7 @@ class MovieWriter {
     void operator()(SwsContext* converter) const;
   };
 
-  void openEncoder(int width, int height, int framesPerSecond);
+  void openEncoder(int width, int height, int framesPerSecond, int bFrames);
   void openContainer(const std::filesystem::path& file);
   /// Null drains the encoder.
   void encode(const AVFrame* frame);
