@@ -1,5 +1,7 @@
 #include "support/journey.h"
 
+#include <SDL2/SDL.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -32,6 +34,8 @@ Player& Player::launch(const std::string& firstScene) {
   device_.clock = server_.now();
   const app::ClientOptions options{screen, RESOURCE_DIR, server_.url(), seed, firstScene, true};
   client_ = std::make_unique<app::Client>(options, device_, audio_, connect());
+  // The headless window shows nothing, and takes any size.
+  if (window != glm::ivec2{0}) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), window.x, window.y);
   return *this;
 }
 
