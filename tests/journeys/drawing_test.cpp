@@ -78,7 +78,12 @@ TEST_P(PartialFrames, TheSignInPanelArrivingAndTheNaming) {
   player.launch("0_Scene_DataLoad");
   watch();
   test::tapTitle(player).waitFor("SignInChoice").wait(1);
-  player.tap("GuestButton").tap("GuestOk");
+  // Through the login's many requests unchecked: checked frames are slow, and the server lets an idle
+  // connection go after a second.
+  player.drawEvery = 0;
+  player.tap("GuestButton").tap("GuestOk").waitFor("TalkOn");
+  player.settle();
+  watch();
   player.tap("TalkOn").tap("NameField").type("ハル").tap("CheckName").wait(1);
 }
 
