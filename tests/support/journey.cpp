@@ -32,9 +32,10 @@ Player& Player::launch(const std::string& firstScene) {
   close();
   device_.forgetQuit();
   device_.clock = server_.now();
-  const app::ClientOptions options{screen, RESOURCE_DIR, server_.url(), seed, firstScene, true};
+  const bool headless = !std::getenv("TALVORINE_REAL_WINDOW");
+  const app::ClientOptions options{screen, RESOURCE_DIR, server_.url(), seed, firstScene, headless};
   client_ = std::make_unique<app::Client>(options, device_, audio_, connect());
-  // The headless window shows nothing, and takes any size.
+  // Without a window manager, a real window takes any size too.
   if (window != glm::ivec2{0}) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), window.x, window.y);
   return *this;
 }

@@ -33,7 +33,7 @@ class Player : public Driver {
   /// 720x1280 unless TALVORINE_SCREEN=WxH says otherwise. These take effect at the next launch.
   glm::ivec2 screen;
   /// The window's size in pixels where it is not the screen's: the screen is then scaled and letterboxed into
-  /// it, as in a real window of that size.
+  /// it. The window is headless unless TALVORINE_REAL_WINDOW is set, which opens it on the X display.
   glm::ivec2 window{0};
   std::uint32_t seed = 1;
   std::function<std::unique_ptr<platform::HttpClient>()> connect = [] {
