@@ -109,6 +109,45 @@ TEST(DisplayList, WhatLiesFarOffOrIsNotANumberIsNotRecorded) {
   EXPECT_EQ(list.primitives()[0].bounds, (PixelRect{{0, 0}, {100, 100}}));
 }
 
+TEST(DisplayList, AnAreaRedrawsWhatReachesTheWindowPixelsOnItsEdges) {
+  // Counts the primitives drawn, each a fan of four corners.
+  struct Counting : platform::Gpu {
+    float windowDensity = 1;
+    int drawn = 0;
+    Vec2 screenSize() const override { return kScreen; }
+    float density() const override { return windowDensity; }
+    std::unique_ptr<platform::Texture> createTexture(glm::ivec2 size) override {
+      return std::make_unique<FakeTexture>(size);
+    }
+    bool beginFrame() override { return false; }
+    void beginArea(const Rect&, Color) override {}
+    void draw(const platform::Texture*, Blend, const std::optional<Rect>&,
+              std::span<const platform::Vertex> vertices, std::span<const int>) override {
+      drawn += int(vertices.size()) / 4;
+    }
+    platform::Bitmap readPixels() override { return {}; }
+    void present() override {}
+  };
+  // An area taken in whole window pixels reaches up to a window pixel beyond its own: at 0.4, two and a
+  // half of the screen's.
+  const struct {
+    float density;
+    float gap;  ///< Screen pixels between the area and a mark beside it.
+    bool drawn;
+  } kCases[] = {{0.4f, 0.5f, true}, {0.4f, 1.5f, true}, {0.4f, 3.f, false}, {1, 1, false}, {2, 1, false}};
+  const PixelRect area{{40, 40}, {60, 60}};
+  for (const auto& [density, gap, drawn] : kCases) {
+    SCOPED_TRACE(testing::Message() << density << " " << gap);
+    DisplayList list(kScreen);
+    quad(list, {{60 + gap, 45}, {70, 50}});
+    quad(list, {{30, 40 - 5 - gap}, {50, 40 - gap}});
+    Counting gpu;
+    gpu.windowDensity = density;
+    list.replay(gpu, {&area, 1});
+    EXPECT_EQ(gpu.drawn, drawn ? 2 : 0);
+  }
+}
+
 TEST(DisplayList, ATextureInThePlaceOfAFreedOneIsNoLongerTheSame) {
   auto texture = std::make_unique<FakeTexture>();
   DisplayList last(kScreen), next(kScreen);

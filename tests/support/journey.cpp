@@ -1,5 +1,7 @@
 #include "support/journey.h"
 
+#include <SDL2/SDL.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -30,8 +32,11 @@ Player& Player::launch(const std::string& firstScene) {
   close();
   device_.forgetQuit();
   device_.clock = server_.now();
-  const app::ClientOptions options{screen, RESOURCE_DIR, server_.url(), seed, firstScene, !realWindow};
+  const bool headless = !realWindow && !std::getenv("TALVORINE_REAL_WINDOW");
+  const app::ClientOptions options{screen, RESOURCE_DIR, server_.url(), seed, firstScene, headless};
   client_ = std::make_unique<app::Client>(options, device_, audio_, connect());
+  // Without a window manager, a real window takes any size too.
+  if (window != glm::ivec2{0}) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), window.x, window.y);
   return *this;
 }
 

@@ -32,6 +32,9 @@ class Player : public Driver {
 
   /// 720x1280 unless TALVORINE_SCREEN=WxH says otherwise. These take effect at the next launch.
   glm::ivec2 screen;
+  /// The window's size in pixels where it is not the screen's: the screen is then scaled and letterboxed into
+  /// it. The window is headless unless TALVORINE_REAL_WINDOW is set, which opens it on the X display.
+  glm::ivec2 window{0};
   std::uint32_t seed = 1;
   /// A window on the display in place of a headless one.
   bool realWindow = false;

@@ -1,6 +1,7 @@
 #include "engine/render/display_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
@@ -213,7 +214,13 @@ void DisplayList::replay(platform::Gpu& gpu, std::span<const PixelRect> areas, R
     batch.clear();
     indices.clear();
   };
+  // The area is taken in whole window pixels, and those on its edges lie partly beyond it: whatever reaches
+  // into them must be drawn again too, or they keep the background. Less than a window pixel out, the
+  // centre of a pixel that a primitive fills lies within half of one of its edge, ties included.
+  const float density = gpu.density();
+  const int reach = density > 0 ? static_cast<int>(std::floor(0.5f / density)) + 1 : 1;
   for (const PixelRect& area : areas) {
+    const PixelRect reached{area.min - reach, area.max + reach};
     if (range.onUnderlay) {
       gpu.beginAreaOnUnderlay(area.toRect());
     } else {
@@ -222,7 +229,7 @@ void DisplayList::replay(platform::Gpu& gpu, std::span<const PixelRect> areas, R
     const std::size_t from = std::min(range.first, primitives_.size());
     const std::size_t to = std::min(range.end, primitives_.size());
     for (const Primitive& primitive : std::span(primitives_).subspan(from, to - from)) {
-      if (!primitive.bounds.overlaps(area)) continue;
+      if (!primitive.bounds.overlaps(reached)) continue;
       if (batched && (primitive.texture != batched->texture || primitive.blend != batched->blend ||
                       primitive.clip != batched->clip))
         flush();

@@ -162,6 +162,14 @@ SDL_Rect toWindow(const Letterbox& letterbox, const Rect& rect) {
   return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
+SDL_Rect SdlGpu::screenArea() const {
+  // Allows for the rounding of a screen that fills the window exactly.
+  constexpr float kSlack = 1e-3f;
+  const glm::ivec2 topLeft = glm::ceil(letterbox_.toWindow({0, screenSize_.y}) - kSlack);
+  const glm::ivec2 bottomRight = glm::floor(letterbox_.toWindow({screenSize_.x, 0}) + kSlack);
+  return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
 SdlGpu::SdlGpu(SDL_Window& window, Vec2 screenSize)
     : renderer_(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED)),
       screenSize_(screenSize),

@@ -42,7 +42,10 @@ class SdlGpu : public Gpu {
   /// Shows a part of the back buffer in the window, or null where the window system cannot.
   class PartCopy;
 
-  SDL_Rect screenArea() const { return toWindow(letterbox_, {Vec2{0}, screenSize_}); }
+  /// The window pixels wholly inside the screen. Where the screen's size in window pixels is not whole, its
+  /// far edges end inside a pixel that graphics placed on whole pixels may fall half a pixel short of: that
+  /// pixel is letterbox.
+  SDL_Rect screenArea() const;
   /// Where the frame is kept: null for the back buffer.
   SDL_Texture* keeper() const { return frame_.get(); }
   /// Takes in whole window pixels as much of `area` as lies on the screen, and confines drawing to it.
