@@ -148,12 +148,13 @@ class RealWindow : public Journey, public testing::WithParamInterface<bool> {
       make();
       ASSERT_FALSE(HasFatalFailure()) << where << ", " << change;
       EXPECT_EQ(differenceFromWhole(), "") << where << ", " << change;
+      SCOPED_TRACE(fmt::format("{}, {}", where, change));
+      test::expectDrawnAsWhole();
     }
   }
 
   /// Where what the X server shows differs from the frame as drawn, placed in the window as at start-up and
-  /// black around; empty when nowhere. That the frame drawn in parts is the frame drawn whole is for the
-  /// renderer's tests.
+  /// black around; empty when nowhere.
   std::string differenceFromWhole() {
     app::Client& client = player.client();
     const platform::Bitmap drawn = client.gpu().readPixels();
@@ -163,8 +164,10 @@ class RealWindow : public Journey, public testing::WithParamInterface<bool> {
     const glm::ivec2 window{attributes.width, attributes.height};
     const platform::Vec2 screenSize = client.gpu().screenSize();
     const platform::Letterbox letterbox(screenSize, window);
-    const glm::ivec2 topLeft = glm::round(letterbox.toWindow({0, screenSize.y}));
-    const glm::ivec2 bottomRight = glm::round(letterbox.toWindow({screenSize.x, 0}));
+    // The window pixels wholly on the screen: one that an edge of the screen ends inside is letterbox.
+    constexpr float kSlack = 1e-3f;
+    const glm::ivec2 topLeft = glm::ceil(letterbox.toWindow({0, screenSize.y}) - kSlack);
+    const glm::ivec2 bottomRight = glm::floor(letterbox.toWindow({screenSize.x, 0}) + kSlack);
     if (drawn.size != bottomRight - topLeft) {
       return fmt::format("a frame of {}x{} in a window of {}x{}, which fits {}x{}", drawn.size.x,
                          drawn.size.y, window.x, window.y, bottomRight.x - topLeft.x,
