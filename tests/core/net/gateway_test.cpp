@@ -14,6 +14,7 @@ namespace {
 
 using namespace Message;
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -122,7 +123,7 @@ class Gateway : public BareGame {
   Receiver& receiver = create<Receiver>("Receiver");
 };
 
-TEST_F(Gateway, PostsEachValueWholeAndInOrderOverOneConnection) {
+TEST_F(Gateway, PostsEachValueWholeAndInOrderEachOverAConnectionOfItsOwn) {
   connect();
   const CDeviceLogin beforeToken{.device_uuid = "d"};
   gateway.SetDeviceToken("a=b&c");
@@ -144,24 +145,25 @@ TEST_F(Gateway, PostsEachValueWholeAndInOrderOverOneConnection) {
     EXPECT_EQ(exchange.body, form);
   }
   EXPECT_THAT(calls, SizeIs(std::size(cases)));
-  EXPECT_EQ(server.connectionCount(), 1);
+  EXPECT_EQ(server.connectionCount(), std::ssize(cases) + 1) << "the ping's, and one for each request";
 }
 
 TEST_F(Gateway, ALoginGivesLaterRequestsItsIdentityAndLogsNoSecret) {
   connect();
   gateway.SetDeviceToken("secret-token");
-  const std::string fixed = "Software: Talvorine\r\nos: Test OS 1.0\r\nversion: " + device().version() +
-                            "\r\nlanguage_code: ja\r\n";
+  const auto fixed =
+      AllOf(HasSubstr("\r\nSoftware: Talvorine\r\n"), HasSubstr("\r\nos: Test OS 1.0\r\n"),
+            HasSubstr("\r\nversion: " + device().version() + "\r\n"), HasSubstr("\r\nlanguage_code: ja\r\n"));
   const auto login = roundTrip(CDeviceLogin{}, R"({"unique_uuid": "secret-u", "device_uuid": "secret-d",
       "user_id": "42", "userinfo": [{"level": 6}, {"level": 1}]})",
                                "Set-Cookie: secret-c; Path=/\r\n");
-  EXPECT_THAT(login.head, AllOf(HasSubstr(fixed), Not(HasSubstr("unique_uuid")), Not(HasSubstr("Cookie"))));
+  EXPECT_THAT(login.head, AllOf(fixed, Not(HasSubstr("unique_uuid")), Not(HasSubstr("Cookie"))));
   EXPECT_EQ(device().advertising().userId(), "42");
   EXPECT_EQ(device().advertising().userLevel(), 6);
 
   roundTrip(CDeviceLogin{}, R"({"RESULT": 1})");
-  EXPECT_THAT(roundTrip(CUserCard{}).head,
-              HasSubstr(fixed + "unique_uuid: secret-u\r\nCookie: session=secret-c; Path=/\r\n"));
+  EXPECT_THAT(roundTrip(CUserCard{}).head, AllOf(fixed, HasSubstr("\r\nunique_uuid: secret-u\r\n"),
+                                                 HasSubstr("\r\nCookie: session=secret-c; Path=/\r\n")));
   EXPECT_THAT(log, AllOf(HasSubstr(R"("user_id": "42")"), Not(HasSubstr("secret"))));
 }
 
@@ -235,13 +237,12 @@ TEST_F(Gateway, EachSpecialStatusRaisesItsAlertAndEndsTheRequest) {
 }
 
 TEST_F(Gateway, ARequestThatMayHaveReachedTheServerIsNotPostedAgain) {
-  // On a reused connection the HTTP client would repeat a hung-up post by itself, and spoil the count.
-  constexpr char kNoReuse[] = "Connection: close\r\n";
-  connect(kNoon, kNoReuse);
+  // The server keeps its connections open, and hangs up on one only once it has read the purchase.
+  connect();
   const std::function<void(const WireServer::Exchange&)> endings[] = {
       [](const auto& exchange) { exchange.hangUp(); },
-      [&](const auto& exchange) { exchange.answer(503, kDone, kNoReuse); },
-      [&](const auto& exchange) { exchange.answer(200, R"({"RESULT": 0, "item": [{"itemid":)", kNoReuse); },
+      [&](const auto& exchange) { exchange.answer(503, kDone); },
+      [&](const auto& exchange) { exchange.answer(200, R"({"RESULT": 0, "item": [{"itemid":)"); },
   };
   for (const auto& end : endings) {
     end(post(CMarketBuyGoods{}));
