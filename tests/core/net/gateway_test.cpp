@@ -186,13 +186,14 @@ TEST_F(Gateway, RequestsWaitForAGoodPingAndThenLeaveOnePerStep) {
   send(CDailyReward{}, receiver, "recvNumber");
   send(CDailyReward{}, receiver, "recvNumber");
   for (const auto& [status, body] : {std::pair{404, kNoon}, {200, ""}, {200, R"({"hour": "12"})"}}) {
-    fixedStep();
+    wait(1);  // A failed ping goes again a second after the last.
     const auto ping = nextPost();
     EXPECT_EQ(ping.path, "/Talvorine/servertime");
     ping.answer(status, body);
     settle();
   }
   EXPECT_EQ(gateway.pingFailedCount, 3);
+  wait(1);
   connect();
   EXPECT_THAT(gateway.mlistMsg, SizeIs(2));
 
@@ -207,6 +208,26 @@ TEST_F(Gateway, RequestsWaitForAGoodPingAndThenLeaveOnePerStep) {
   world().step(0);
   EXPECT_THAT(calls, ElementsAre(2, 1)) << "in the order of arrival, each in the first frame after it";
   EXPECT_THAT(takeAlerts(), IsEmpty());
+}
+
+TEST_F(Gateway, AServerThatCannotBeReachedIsPingedOnceASecondAndASignInIsToldInItsTime) {
+  gateway.mServerUrl = WireServer().origin() + "/Talvorine";  // Nothing listens there any more.
+  send(CDeviceLogin{}, receiver, "recvAny");
+  const auto pass = [&](float seconds) {
+    for (int step = 0; step < static_cast<int>(seconds / World::kFixedStep); ++step) {
+      fixedStep();
+      // Each refusal is taken in by the next step, however slow the machine.
+      while (world().host().http.running() > 0) world().host().http.wait(1ms);
+    }
+  };
+  pass(kLoginTimeout - 0.1f);
+  EXPECT_THAT(takeAlerts(), IsEmpty());
+  EXPECT_THAT(gateway.pingFailedCount,
+              testing::AllOf(testing::Ge(kLoginTimeout - 1), testing::Le(kLoginTimeout)));
+  pass(0.2f);
+  EXPECT_THAT(takeAlerts(), ElementsAre(Pair(testing::_, "AlertRelogin")));
+  EXPECT_THAT(problems, ElementsAre(HasSubstr("no answer from the server in time for /user/devicelogin")));
+  EXPECT_THAT(calls, IsEmpty());
 }
 
 TEST_F(Gateway, PingsAgainAtMidnightAndShowsMaintenanceOnce) {
