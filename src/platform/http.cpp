@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <openssl/opensslv.h>
+#include <openssl/ssl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <strings.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <mutex>
@@ -35,10 +38,24 @@ struct HttpModule {
 
 HttpModule loadedModule;
 
+/// cpp-httplib starts OpenSSL with all of its error texts, some 0.7 MB that nothing reads: started first
+/// without them, OpenSSL ignores the later call's wish.
+void startOpenSslWithoutErrorTexts() {
+#define TALVORINE_TEXT(value) #value
+#define TALVORINE_LIBRARY(version) "libssl.so." TALVORINE_TEXT(version)
+  void* library = dlopen(TALVORINE_LIBRARY(OPENSSL_SHLIB_VERSION), RTLD_NOW | RTLD_LOCAL);
+#undef TALVORINE_LIBRARY
+#undef TALVORINE_TEXT
+  using Start = int (*)(std::uint64_t, const OPENSSL_INIT_SETTINGS*);
+  const auto start = library ? reinterpret_cast<Start>(dlsym(library, "OPENSSL_init_ssl")) : nullptr;
+  if (start) start(OPENSSL_INIT_NO_LOAD_SSL_STRINGS | OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr);
+}
+
 /// Loaded by the first request of the run, on its thread, and kept: OpenSSL is not made to be unloaded.
 OpenHttp httpModule() {
   static std::once_flag loaded;
   std::call_once(loaded, [] {
+    startOpenSslWithoutErrorTexts();
     const auto besideProgram = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     void* handle = dlopen((besideProgram / kHttpModuleName).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle) loadedModule.open = reinterpret_cast<OpenHttp>(dlsym(handle, kOpenHttpSymbol));
