@@ -32,6 +32,18 @@ WireServer::WireServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK
   port_ = ntohs(address.sin_port);
 }
 
+RefusingPort::RefusingPort() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  auto* generic = reinterpret_cast<sockaddr*>(&address);
+  if (bind(socket_, generic, size) || getsockname(socket_, generic, &size)) {
+    throw std::system_error(errno, std::generic_category(), "cannot hold a port");
+  }
+  port_ = ntohs(address.sin_port);
+}
+
+RefusingPort::~RefusingPort() { close(socket_); }
+
 WireServer::~WireServer() {
   for (const auto& [socket, bytes] : received_) close(socket);
   close(listener_);

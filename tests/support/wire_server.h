@@ -41,3 +41,19 @@ class WireServer {
   int port_ = 0;
   std::map<int, std::string> received_;  ///< By socket: the bytes of a request that is not whole yet.
 };
+
+/// A loopback port that is held without listening: a connection to it is refused, and while this lives no
+/// other server can come to listen there, as one might on a port that was freed.
+class RefusingPort {
+ public:
+  RefusingPort();
+  ~RefusingPort();
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+
+  std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  int socket_;
+  int port_ = 0;
+};

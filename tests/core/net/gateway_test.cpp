@@ -211,7 +211,8 @@ TEST_F(Gateway, RequestsWaitForAGoodPingAndThenLeaveOnePerStep) {
 }
 
 TEST_F(Gateway, AServerThatCannotBeReachedIsPingedOnceASecondAndASignInIsToldInItsTime) {
-  gateway.mServerUrl = WireServer().origin() + "/Talvorine";  // Nothing listens there any more.
+  const RefusingPort nowhere;
+  gateway.mServerUrl = nowhere.origin() + "/Talvorine";
   send(CDeviceLogin{}, receiver, "recvAny");
   const auto pass = [&](float seconds) {
     for (int step = 0; step < static_cast<int>(seconds / World::kFixedStep); ++step) {
@@ -276,7 +277,8 @@ TEST_F(Gateway, ARequestThatMayHaveReachedTheServerIsNotPostedAgain) {
 
 TEST_F(Gateway, ARequestThatFindsNoServerIsLostAfterItsRepeats) {
   connect();
-  gateway.mServerUrl = WireServer().origin() + "/Talvorine";  // Nothing listens there any more.
+  const RefusingPort nowhere;
+  gateway.mServerUrl = nowhere.origin() + "/Talvorine";
   send(CUserCard{}, receiver, "recvAny");
   fixedStep();
   settle();
