@@ -77,8 +77,11 @@ class Gateway : public BareGame {
 
   /// Runs until no exchange is under way. One that nobody answers, such as a retry too many, fails the test.
   void settle() {
-    runUntil([] { return world().host().http.running() == 0; });
-    world().step(0);
+    // An exchange may end at any moment, and its completion may send another.
+    do {
+      runUntil([] { return world().host().http.running() == 0; });
+      world().step(0);
+    } while (world().host().http.running() > 0);
     EXPECT_THAT(server.unanswered, IsEmpty());
   }
 
