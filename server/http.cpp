@@ -13,6 +13,8 @@ namespace {
 constexpr char kHost[] = "127.0.0.1";
 constexpr std::size_t kMaxBodyBytes = 8192;
 constexpr int kBadGateway = 502;
+/// How long a connection kept for further requests may stand idle.
+constexpr int kIdleSeconds = 2;
 
 /// A thread to each connection: with a fixed pool, a few slow requests would hold up all others.
 class ConnectionThreads : public httplib::TaskQueue {
@@ -30,7 +32,8 @@ class ConnectionThreads : public httplib::TaskQueue {
 };
 
 Request read(const httplib::Request& in) {
-  Request request{.path = in.matches[1], .form = {in.params.begin(), in.params.end()}};
+  Request request{
+      .path = in.matches[1], .form = {in.params.begin(), in.params.end()}, .clientPort = in.remote_port};
   for (const auto& [name, value] : in.headers) {
     std::string key = name;
     std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -56,13 +59,13 @@ void cut(httplib::Response& out) {
 
 class HttpListener::Socket : public httplib::Server {
  public:
-  Socket() {
+  explicit Socket(int repliesPerConnection) {
     new_task_queue = [] { return new ConnectionThreads; };
     set_tcp_nodelay(true);
     set_payload_max_length(kMaxBodyBytes);
     // Connecting costs next to nothing on loopback, whereas an idle connection would delay stopping.
-    set_keep_alive_max_count(1);
-    set_keep_alive_timeout(1);
+    set_keep_alive_max_count(repliesPerConnection);
+    set_keep_alive_timeout(repliesPerConnection > 1 ? kIdleSeconds : 1);
     // The library's default, SO_REUSEPORT, would let a second server share the port unnoticed.
     set_socket_options([](socket_t socket) {
       const int on = 1;
@@ -80,8 +83,8 @@ class HttpListener::Socket : public httplib::Server {
   }
 };
 
-HttpListener::HttpListener(int port, Handler handler)
-    : socket_(std::make_unique<Socket>()), port_(socket_->bind(port)) {
+HttpListener::HttpListener(int port, Handler handler, int repliesPerConnection)
+    : socket_(std::make_unique<Socket>(repliesPerConnection)), port_(socket_->bind(port)) {
   socket_->Post(fmt::format("{}(/.*)", kBasePath),
                 [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
                   const auto response = handler(read(in));

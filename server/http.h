@@ -17,6 +17,7 @@ struct Request {
   std::string path;  ///< Below `kBasePath`, such as "/user/usercard".
   Fields headers;    ///< Names in lower case.
   Fields form;
+  int clientPort = 0;  ///< Of the connection it came over.
 };
 
 struct Response {
@@ -31,8 +32,9 @@ class HttpListener {
   /// Runs on the connection's own thread. Without a response the connection is cut.
   using Handler = std::function<std::optional<Response>(const Request&)>;
 
-  /// Port 0 picks a free one. Throws std::runtime_error when the port cannot be had.
-  HttpListener(int port, Handler handler);
+  /// Port 0 picks a free one. Throws std::runtime_error when the port cannot be had. Each connection is
+  /// closed after `repliesPerConnection` replies, or once it stands idle.
+  HttpListener(int port, Handler handler, int repliesPerConnection = 1);
   ~HttpListener();
 
   int port() const { return port_; }

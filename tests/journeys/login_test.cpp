@@ -71,9 +71,16 @@ TEST_F(Login, AServerThatStaysDownIsToldAndTheTitleTriesAgain) {
   server.stop();
   player.enterTitle();
   log.expect("no answer from the server in time for /user/devicelogin");
+  const int failedPings = NetworkManager::instance->pingFailedCount;
+  const double since = world().time();
   tapTitle(player).wait(14);
   EXPECT_TRUE(player.shows("SceneLodingCanvas"));
+  // The sign-in's own 15 s have all but run out.
+  const float patience = std::exchange(player.patience, 1.5f);
   player.waitForText("サーバーと通信できませんでした").tap("AlertRelogin");
+  EXPECT_LE(NetworkManager::instance->pingFailedCount - failedPings, world().time() - since + 1)
+      << "a ping a second";
+  player.patience = patience;
   expectBareTitle();
 
   server.start();

@@ -170,6 +170,35 @@ TEST_F(Market, APurchaseWhoseReplyNeverComesIsChargedOnceAndTheHeaderFollowsTheS
   EXPECT_EQ(headerGold(), std::to_string(kGold - kPrice));
 }
 
+TEST_F(Market, OneTapIsOnePostThoughTheServerDropsTheConnectionOnceItHasBoughtAndKeepsTheOthers) {
+  constexpr int kGold = 15300, kPrice = 1000;
+  log.allow("Network Manager Error");
+  server.keepConnections();
+  const auto headerGold = [&] { return player.text("MainUi/Gold/Label"); };
+  const auto expectOneLostPurchase = [&](std::size_t posts, int gold) {
+    player.waitFor("AlertRelogin");
+    EXPECT_EQ(server.requests(kBuy).size(), posts);
+    EXPECT_EQ(server.player().gold, gold);
+    player.waitUntil([&] { return headerGold() == std::to_string(server.player().gold); },
+                     "the server's gold");
+    player.tap("AlertRelogin").waitFor("TitleCanvas");
+    player.logIn();
+    if (player.shows("Popup_Notice")) player.tap("Popup_Notice/Close");
+  };
+
+  enter(kGold);
+  server.fail(kBuy, Fault::dropped(), test::TestServer::kAlways);
+  player.tap("Tab2").tap("Goods11").tap("Confirmation/Buy");
+  expectOneLostPurchase(1, kGold - kPrice);
+
+  server.clearFaults();
+  openMarket();
+  player.tap("Tab2").tap("Goods11").tap("Confirmation/Buy").waitFor("Items");
+  server.fail(kBuy, Fault::dropped());
+  player.tap("Items/Again");
+  expectOneLostPurchase(3, kGold - 3 * kPrice);
+}
+
 TEST_F(Market, ADrawCanBeRepeatedWhileTheGoldLasts) {
   enter(8999);
   buy("Goods1");

@@ -14,6 +14,11 @@ void WireServer::Exchange::answer(int status, const std::string& content,
   send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
+void WireServer::Exchange::answerAndClose(int status, const std::string& content) const {
+  answer(status, content, "Connection: close\r\n");
+  hangUp();
+}
+
 void WireServer::Exchange::hangUp() const { shutdown(socket, SHUT_RDWR); }
 
 WireServer::WireServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
@@ -26,6 +31,18 @@ WireServer::WireServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK
   }
   port_ = ntohs(address.sin_port);
 }
+
+RefusingPort::RefusingPort() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  auto* generic = reinterpret_cast<sockaddr*>(&address);
+  if (bind(socket_, generic, size) || getsockname(socket_, generic, &size)) {
+    throw std::system_error(errno, std::generic_category(), "cannot hold a port");
+  }
+  port_ = ntohs(address.sin_port);
+}
+
+RefusingPort::~RefusingPort() { close(socket_); }
 
 WireServer::~WireServer() {
   for (const auto& [socket, bytes] : received_) close(socket);
@@ -42,14 +59,20 @@ void WireServer::pump() {
   }
 }
 
+void WireServer::hangUpOnAll() {
+  for (const auto& [socket, bytes] : received_) shutdown(socket, SHUT_RDWR);
+}
+
 void WireServer::takeRequest(int socket, std::string& bytes) {
   constexpr std::string_view kBlankLine = "\r\n\r\n", kLength = "Content-Length: ", kMethod = "POST ";
   if (bytes.find(kBlankLine) == std::string::npos || !bytes.starts_with(kMethod)) return;
   const std::string head = bytes.substr(0, bytes.find(kBlankLine) + kBlankLine.size());
-  const std::size_t length = std::stoul(head.substr(head.find(kLength) + kLength.size()));
+  const std::size_t at = head.find(kLength);
+  const std::size_t length = at == std::string::npos ? 0 : std::stoul(head.substr(at + kLength.size()));
   if (bytes.size() < head.size() + length) return;
 
   const std::string path = head.substr(kMethod.size(), head.find(" HTTP/") - kMethod.size());
   unanswered.push_back({socket, path, head, bytes.substr(head.size(), length)});
+  paths.push_back(path);
   bytes.erase(0, head.size() + length);
 }

@@ -17,6 +17,8 @@ constexpr int kStatusOk = 200;
 constexpr int kRetries = 10;
 constexpr int kPingTimeout = 1;
 constexpr float kPingInterval = 100;
+/// A server that refuses at once is not asked again sooner than a silent one.
+constexpr double kPingRetryInterval = 1;
 
 const Request::LoginReply* asLogin(const std::any& reply) {
   if (const auto* login = std::any_cast<Request::CReqDeviceLogin>(&reply)) return login;
@@ -237,7 +239,7 @@ void NetworkManager::finishPing(double startTime, const platform::HttpResponse& 
   const double now = world().time();
   Request::CReqServerTime time;
   if (response.status != kStatusOk || JsonDecoder().decode(response.body, time).has_value()) {
-    ping = 0;
+    ping = static_cast<float>(std::max(0.0, kPingRetryInterval - (now - startTime)));
     ++pingFailedCount;
     return logDebug("Failed Ping Message Timeout {}, {}, Count {}", now, now - startTime, pingFailedCount);
   }

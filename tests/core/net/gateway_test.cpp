@@ -14,6 +14,7 @@ namespace {
 
 using namespace Message;
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -76,8 +77,11 @@ class Gateway : public BareGame {
 
   /// Runs until no exchange is under way. One that nobody answers, such as a retry too many, fails the test.
   void settle() {
-    runUntil([] { return world().host().http.running() == 0; });
-    world().step(0);
+    // An exchange may end at any moment, and its completion may send another.
+    do {
+      runUntil([] { return world().host().http.running() == 0; });
+      world().step(0);
+    } while (world().host().http.running() > 0);
     EXPECT_THAT(server.unanswered, IsEmpty());
   }
 
@@ -122,7 +126,7 @@ class Gateway : public BareGame {
   Receiver& receiver = create<Receiver>("Receiver");
 };
 
-TEST_F(Gateway, PostsEachValueWholeAndInOrderOverOneConnection) {
+TEST_F(Gateway, PostsEachValueWholeAndInOrderEachOverAConnectionOfItsOwn) {
   connect();
   const CDeviceLogin beforeToken{.device_uuid = "d"};
   gateway.SetDeviceToken("a=b&c");
@@ -144,24 +148,25 @@ TEST_F(Gateway, PostsEachValueWholeAndInOrderOverOneConnection) {
     EXPECT_EQ(exchange.body, form);
   }
   EXPECT_THAT(calls, SizeIs(std::size(cases)));
-  EXPECT_EQ(server.connectionCount(), 1);
+  EXPECT_EQ(server.connectionCount(), std::ssize(cases) + 1) << "the ping's, and one for each request";
 }
 
 TEST_F(Gateway, ALoginGivesLaterRequestsItsIdentityAndLogsNoSecret) {
   connect();
   gateway.SetDeviceToken("secret-token");
-  const std::string fixed = "Software: Talvorine\r\nos: Test OS 1.0\r\nversion: " + device().version() +
-                            "\r\nlanguage_code: ja\r\n";
+  const auto fixed =
+      AllOf(HasSubstr("\r\nSoftware: Talvorine\r\n"), HasSubstr("\r\nos: Test OS 1.0\r\n"),
+            HasSubstr("\r\nversion: " + device().version() + "\r\n"), HasSubstr("\r\nlanguage_code: ja\r\n"));
   const auto login = roundTrip(CDeviceLogin{}, R"({"unique_uuid": "secret-u", "device_uuid": "secret-d",
       "user_id": "42", "userinfo": [{"level": 6}, {"level": 1}]})",
                                "Set-Cookie: secret-c; Path=/\r\n");
-  EXPECT_THAT(login.head, AllOf(HasSubstr(fixed), Not(HasSubstr("unique_uuid")), Not(HasSubstr("Cookie"))));
+  EXPECT_THAT(login.head, AllOf(fixed, Not(HasSubstr("unique_uuid")), Not(HasSubstr("Cookie"))));
   EXPECT_EQ(device().advertising().userId(), "42");
   EXPECT_EQ(device().advertising().userLevel(), 6);
 
   roundTrip(CDeviceLogin{}, R"({"RESULT": 1})");
-  EXPECT_THAT(roundTrip(CUserCard{}).head,
-              HasSubstr(fixed + "unique_uuid: secret-u\r\nCookie: session=secret-c; Path=/\r\n"));
+  EXPECT_THAT(roundTrip(CUserCard{}).head, AllOf(fixed, HasSubstr("\r\nunique_uuid: secret-u\r\n"),
+                                                 HasSubstr("\r\nCookie: session=secret-c; Path=/\r\n")));
   EXPECT_THAT(log, AllOf(HasSubstr(R"("user_id": "42")"), Not(HasSubstr("secret"))));
 }
 
@@ -184,13 +189,14 @@ TEST_F(Gateway, RequestsWaitForAGoodPingAndThenLeaveOnePerStep) {
   send(CDailyReward{}, receiver, "recvNumber");
   send(CDailyReward{}, receiver, "recvNumber");
   for (const auto& [status, body] : {std::pair{404, kNoon}, {200, ""}, {200, R"({"hour": "12"})"}}) {
-    fixedStep();
+    wait(1);  // A failed ping goes again a second after the last.
     const auto ping = nextPost();
     EXPECT_EQ(ping.path, "/Talvorine/servertime");
     ping.answer(status, body);
     settle();
   }
   EXPECT_EQ(gateway.pingFailedCount, 3);
+  wait(1);
   connect();
   EXPECT_THAT(gateway.mlistMsg, SizeIs(2));
 
@@ -205,6 +211,27 @@ TEST_F(Gateway, RequestsWaitForAGoodPingAndThenLeaveOnePerStep) {
   world().step(0);
   EXPECT_THAT(calls, ElementsAre(2, 1)) << "in the order of arrival, each in the first frame after it";
   EXPECT_THAT(takeAlerts(), IsEmpty());
+}
+
+TEST_F(Gateway, AServerThatCannotBeReachedIsPingedOnceASecondAndASignInIsToldInItsTime) {
+  const RefusingPort nowhere;
+  gateway.mServerUrl = nowhere.origin() + "/Talvorine";
+  send(CDeviceLogin{}, receiver, "recvAny");
+  const auto pass = [&](float seconds) {
+    for (int step = 0; step < static_cast<int>(seconds / World::kFixedStep); ++step) {
+      fixedStep();
+      // Each refusal is taken in by the next step, however slow the machine.
+      while (world().host().http.running() > 0) world().host().http.wait(1ms);
+    }
+  };
+  pass(kLoginTimeout - 0.1f);
+  EXPECT_THAT(takeAlerts(), IsEmpty());
+  EXPECT_THAT(gateway.pingFailedCount,
+              testing::AllOf(testing::Ge(kLoginTimeout - 1), testing::Le(kLoginTimeout)));
+  pass(0.2f);
+  EXPECT_THAT(takeAlerts(), ElementsAre(Pair(testing::_, "AlertRelogin")));
+  EXPECT_THAT(problems, ElementsAre(HasSubstr("no answer from the server in time for /user/devicelogin")));
+  EXPECT_THAT(calls, IsEmpty());
 }
 
 TEST_F(Gateway, PingsAgainAtMidnightAndShowsMaintenanceOnce) {
@@ -235,13 +262,12 @@ TEST_F(Gateway, EachSpecialStatusRaisesItsAlertAndEndsTheRequest) {
 }
 
 TEST_F(Gateway, ARequestThatMayHaveReachedTheServerIsNotPostedAgain) {
-  // On a reused connection the HTTP client would repeat a hung-up post by itself, and spoil the count.
-  constexpr char kNoReuse[] = "Connection: close\r\n";
-  connect(kNoon, kNoReuse);
+  // The server keeps its connections open, and hangs up on one only once it has read the purchase.
+  connect();
   const std::function<void(const WireServer::Exchange&)> endings[] = {
       [](const auto& exchange) { exchange.hangUp(); },
-      [&](const auto& exchange) { exchange.answer(503, kDone, kNoReuse); },
-      [&](const auto& exchange) { exchange.answer(200, R"({"RESULT": 0, "item": [{"itemid":)", kNoReuse); },
+      [&](const auto& exchange) { exchange.answer(503, kDone); },
+      [&](const auto& exchange) { exchange.answer(200, R"({"RESULT": 0, "item": [{"itemid":)"); },
   };
   for (const auto& end : endings) {
     end(post(CMarketBuyGoods{}));
@@ -254,7 +280,8 @@ TEST_F(Gateway, ARequestThatMayHaveReachedTheServerIsNotPostedAgain) {
 
 TEST_F(Gateway, ARequestThatFindsNoServerIsLostAfterItsRepeats) {
   connect();
-  gateway.mServerUrl = WireServer().origin() + "/Talvorine";  // Nothing listens there any more.
+  const RefusingPort nowhere;
+  gateway.mServerUrl = nowhere.origin() + "/Talvorine";
   send(CUserCard{}, receiver, "recvAny");
   fixedStep();
   settle();

@@ -1,5 +1,10 @@
 #include "support/server/test_server.h"
 
+#include <arpa/inet.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/socket.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -52,6 +57,25 @@ class PortHold {
   int socket_;
 };
 
+/// Ends the connection from `clientPort` to `serverPort` without a byte of reply, as a network can. What the
+/// library still writes to it fails, and this thread is kept from SIGPIPE meanwhile.
+void hangUp(int serverPort, int clientPort) {
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    const int socket = std::stoi(entry.path().filename());
+    sockaddr_in own{}, peer{};
+    socklen_t size = sizeof own;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&own), &size) != 0 || own.sin_family != AF_INET)
+      continue;
+    size = sizeof peer;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) continue;
+    if (ntohs(own.sin_port) == serverPort && ntohs(peer.sin_port) == clientPort) shutdown(socket, SHUT_RDWR);
+  }
+}
+
 }  // namespace
 
 struct TestServer::State {
@@ -69,6 +93,11 @@ struct TestServer::State {
       Response done = carryOut(request);
       awaitRelease(releases);
       return done;
+    }
+    if (fault.kind == Fault::Kind::Drop) {
+      carryOut(request);
+      hangUp(port, request.clientPort);
+      return std::nullopt;
     }
     if (fault.kind == Fault::Kind::Refuse) return service->refuse(request, fault.code);
     if (fault.kind == Fault::Kind::Reply) return Response{.status = fault.code, .body = fault.text};
@@ -113,6 +142,7 @@ struct TestServer::State {
   server::Options options;
   std::atomic<server::Time> now{kStartTime};
   int port = 0;
+  int repliesPerConnection = 1;
   std::string url;
   std::optional<server::Store> store;  ///< The test's own connection to the database.
   std::optional<server::Service> service;
@@ -160,7 +190,9 @@ void TestServer::stop() {
 
 void TestServer::start() {
   state_->service.emplace(state_->options);
-  state_->listener.emplace(state_->port, [this](const Request& request) { return state_->answer(request); });
+  state_->listener.emplace(
+      state_->port, [this](const Request& request) { return state_->answer(request); },
+      state_->repliesPerConnection);
   state_->port = state_->listener->port();
   state_->url = state_->listener->url();
   state_->hold.reset();
@@ -169,6 +201,12 @@ void TestServer::start() {
 void TestServer::restart() {
   stop();
   start();
+}
+
+void TestServer::keepConnections() {
+  constexpr int kRepliesPerConnection = 100;
+  state_->repliesPerConnection = kRepliesPerConnection;
+  restart();
 }
 
 server::Time TestServer::now() const { return state_->now; }

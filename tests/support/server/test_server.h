@@ -13,7 +13,7 @@ namespace test {
 
 /// What a `TestServer` does to a request in place of answering it properly.
 struct Fault {
-  enum class Kind { None, Reply, Refuse, Close, Hold, Stall };
+  enum class Kind { None, Reply, Refuse, Close, Drop, Hold, Stall };
 
   /// The request is carried out as usual.
   static Fault none() { return {Kind::None}; }
@@ -27,6 +27,8 @@ struct Fault {
   static Fault body(std::string text) { return {Kind::Reply, 200, std::move(text)}; }
   /// The connection is cut before the reply is complete.
   static Fault closed() { return {Kind::Close}; }
+  /// The request is carried out as usual, and the connection is cut before a byte of its reply.
+  static Fault dropped() { return {Kind::Drop}; }
   /// The request waits until `TestServer::release`, and is then carried out as usual.
   static Fault hold() { return {Kind::Hold}; }
   /// The request is carried out as usual, and its reply waits until `TestServer::release`.
@@ -64,7 +66,11 @@ class TestServer {
   void setTime(server::Time time);
   void advance(std::chrono::seconds duration);
 
-  /// Faults of one path take their turns in the order given. Only `none`, `hold` and `stall` reach the rules.
+  /// Restarts, to keep each connection open for further requests from now on, as servers may.
+  void keepConnections();
+
+  /// Faults of one path take their turns in the order given. Only `none`, `dropped`, `hold` and `stall`
+  /// reach the rules.
   void fail(const std::string& path, Fault fault, int times = 1);
   void clearFaults();
   int heldCount() const;
