@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -56,7 +57,8 @@ OpenHttp httpModule() {
   static std::once_flag loaded;
   std::call_once(loaded, [] {
     startOpenSslWithoutErrorTexts();
-    const auto besideProgram = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    std::error_code unread;
+    const auto besideProgram = std::filesystem::read_symlink("/proc/self/exe", unread).parent_path();
     void* handle = dlopen((besideProgram / kHttpModuleName).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle) loadedModule.open = reinterpret_cast<OpenHttp>(dlsym(handle, kOpenHttpSymbol));
     if (loadedModule.open) return;
@@ -95,8 +97,20 @@ std::string encodeForm(const HttpFields& form) {
   return body;
 }
 
+/// A port, where the host is followed by one, is a number that a port can be.
+bool portIsSound(std::string_view authority) {
+  const std::size_t colon = authority.rfind(':');
+  const std::size_t bracket = authority.rfind(']');
+  if (colon == authority.npos || (bracket != authority.npos && colon < bracket)) return true;
+  const std::string_view digits = authority.substr(colon + 1);
+  int port = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+  return error == std::errc{} && end == digits.data() + digits.size() && port > 0 && port <= 0xffff;
+}
+
 /// Nothing for an address that is no plain http or https URL: a space or a line break in it would change
-/// the request line, and a user's name before the host would be taken for the host.
+/// the request line, a user's name before the host would be taken for the host, and a port out of range
+/// is no address at all.
 std::optional<HttpWireRequest> onTheWire(const HttpPost& post) {
   const std::string_view url = post.url;
   if (holdsControl(url) || url.find(' ') != url.npos) return std::nullopt;
@@ -104,7 +118,9 @@ std::optional<HttpWireRequest> onTheWire(const HttpPost& post) {
     if (!url.starts_with(scheme)) continue;
     const std::size_t pathStart = std::min(url.find_first_of("/?#", scheme.size()), url.size());
     const std::string_view origin = url.substr(0, pathStart);
-    if (origin.size() == scheme.size() || origin.find('@') != origin.npos) return std::nullopt;
+    const std::string_view authority = origin.substr(scheme.size());
+    if (authority.empty() || authority.find('@') != authority.npos || !portIsSound(authority))
+      return std::nullopt;
     std::string target(url.substr(pathStart, url.find('#', pathStart) - pathStart));
     if (!target.starts_with('/')) target.insert(0, "/");
 
@@ -167,15 +183,28 @@ struct HttpClient::State {
 
     HttpResponse response{.networkError = true, .unsent = true, .error = "the HTTP module is missing"};
     if (const OpenHttp open = httpModule()) {
-      std::shared_ptr<HttpExchange> carrier(open(wire));
+      std::shared_ptr<HttpExchange> carrier;
+      try {
+        carrier.reset(open(wire));
+      } catch (const std::exception& error) {
+        // Thrown before a connection was made: nothing can have been sent.
+        response.error = error.what();
+      }
       bool stopped = false;
       {
         const std::scoped_lock lock(shared->mutex);
         stopped = exchange->stopped;
         exchange->carrier = carrier;
       }
-      response = stopped ? HttpResponse{.networkError = true, .unsent = true, .error = "no time was left"}
-                         : carrier->run();
+      if (carrier) {
+        try {
+          response = stopped ? HttpResponse{.networkError = true, .unsent = true, .error = "no time was left"}
+                             : carrier->run();
+        } catch (const std::exception& error) {
+          // Where it was thrown, the request may have gone out: a lost exchange, as a time-out is.
+          response = {.networkError = true, .error = error.what()};
+        }
+      }
       const std::scoped_lock lock(shared->mutex);
       exchange->carrier.reset();
     }

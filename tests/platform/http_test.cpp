@@ -144,7 +144,8 @@ TEST_F(HttpTest, TheTimeOutCoversTheWholeExchange) {
 
 TEST_F(HttpTest, NothingIsSentToAnAddressThatIsNoHttpUrl) {
   for (const char* url :
-       {"ftp://127.0.0.1/a", "http://127.0.0.1/a b", "http://127.0.0.1/a\r\nX: 1", "127.0.0.1"}) {
+       {"ftp://127.0.0.1/a", "http://127.0.0.1/a b", "http://127.0.0.1/a\r\nX: 1", "127.0.0.1",
+        "http://127.0.0.1:99999999999/a", "http://127.0.0.1:0/a", "http://127.0.0.1:80x/a", "http://:80/a"}) {
     http.post({.url = url}, [this](HttpResponse response) { responses.push_back(std::move(response)); });
     const HttpResponse refused = nextResponse();
     EXPECT_TRUE(refused.networkError) << url;

@@ -232,13 +232,19 @@ void readSizes(std::span<const std::uint8_t> tables, std::uint64_t fileSize,
   sizes.version();
   const std::uint32_t sameSize = sizes.u32();
   const std::uint32_t count = sameSize ? sizes.u32() : sizes.count(4);
+  // Half a day of pictures at 24 a second, and pictures far larger than any clip's: beyond them, the index
+  // would cost more memory than a clip is worth.
+  constexpr std::uint32_t kMostSamples = 1 << 20;
+  constexpr std::uint32_t kLargestSample = 64 << 20;
   if (count == 0) fail("it holds no picture");
+  if (count > kMostSamples) fail("it holds too many pictures");
   // Each sample takes a byte at least, so there are no more of them than of bytes.
   if (sameSize && count > fileSize / sameSize) fail("its samples are larger than the file");
   samples.resize(count);
   for (VideoSample& sample : samples) {
     sample.size = sameSize ? sameSize : sizes.u32();
     if (sample.size == 0) fail("it has an empty sample");
+    if (sample.size > kLargestSample) fail("it has a sample too large for a picture");
   }
 }
 
