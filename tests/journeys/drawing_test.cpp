@@ -101,10 +101,11 @@ TEST_P(PartialFrames, NoBareColumnAtTheRightEdge) {
   EXPECT_LT(rowsWithAnOddLastPixel(), 0.1) << "the story list";
 }
 
-// Scales of about 0.6 and 0.85, and screens whose far edges end inside a window pixel.
+// Scales of about 0.6, 0.85 and a hair over 1 (the window that a 720x1280 screen opens in), and screens whose
+// far edges end inside a window pixel.
 INSTANTIATE_TEST_SUITE_P(Windows, PartialFrames,
                          testing::Values(Shape{{720, 1280}, {433, 770}}, Shape{{600, 1300}, {357, 773}},
-                                         Shape{{720, 960}, {611, 817}}),
+                                         Shape{{720, 960}, {611, 817}}, Shape{{720, 1280}, {725, 1288}}),
                          [](const auto& info) { return nameOf(info.param); });
 
 }  // namespace
