@@ -6,9 +6,13 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-  # GCC 12 sees overlapping copies, uninitialised reads and copies out of bounds inside its own std::string
-  # and std::optional, where there are none.
-  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+  # GCC 12 sees overlapping copies and uninitialised reads inside its own std::string and std::optional.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # And copies out of bounds inside std::string at -O2, where there are none. Clang, which builds the
+    # tests under the sanitizers, still warns of them.
+    add_compile_options(-Wno-array-bounds -Wno-stringop-overflow)
+  endif()
 endif()
 
 if(TALVORINE_SANITIZE)
