@@ -51,7 +51,9 @@ TEST(BattleRules, FiguresOfTheLargestLevelsStopAtTheLargestInt) {
   for (const int kind : {kPowerCard, kCriticalCard, kHealCard}) {
     const CardPlay play = playCard(kind, 100, {kMost, kMost, 0}, always(0));
     EXPECT_EQ(play.hit, kMost) << kind;
-    if (kind == kHealCard) EXPECT_EQ(play.heal, kMost);
+    if (kind == kHealCard) {
+      EXPECT_EQ(play.heal, kMost);
+    }
   }
 }
 
