@@ -14,6 +14,7 @@
 #include "app/client.h"
 #include "platform/letterbox.h"
 #include "support/journey.h"
+#include "support/window_changes.h"
 
 namespace game {
 namespace {
@@ -79,71 +80,15 @@ class RealWindow : public Journey, public testing::WithParamInterface<bool> {
     for (int i = 0; i < 4; ++i) turn();
   }
 
-  void resize(glm::ivec2 size) {
-    XMoveResizeWindow(other, xWindow, 0, 0, unsigned(size.x), unsigned(size.y));
-    XSync(other, False);
-    turnsUntil([&] { return sdlSize() == size; });
-  }
-
-  /// Without a window manager an iconify request goes nowhere; unmapping is what one would do with it.
-  void minimiseAndRestore() {
-    XUnmapWindow(other, xWindow);
-    XSync(other, False);
-    turnsUntil([&] { return player.client().window().minimised(); });
-    XMapWindow(other, xWindow);
-    XSync(other, False);
-    turnsUntil([&] { return !player.client().window().minimised() && viewable(); });
-  }
-
-  void coverAndUncover() {
-    XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    attributes.background_pixel = WhitePixel(other, DefaultScreen(other));
-    const ::Window cover =
-        XCreateWindow(other, DefaultRootWindow(other), 40, 60, 200, 300, 0, CopyFromParent, InputOutput,
-                      CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
-    XMapRaised(other, cover);
-    XSync(other, False);
-    turnsUntil([] { return true; });
-    XDestroyWindow(other, cover);
-    XSync(other, False);
-    turnsUntil([] { return true; });
-  }
-
   /// Each change in turn, with what the X server shows checked after it.
   void reshape(std::string_view where) {
-    // Larger than it opened, which is as large as fits the desktop, yet still all on the display, so that
-    // what it shows can be read.
-    const Screen* screen = DefaultScreenOfDisplay(other);
-    const glm::ivec2 larger =
-        glm::min(opened + glm::ivec2{30, 50}, glm::ivec2{screen->width, screen->height});
-    const glm::ivec2 back = opened;
-    const std::pair<std::string_view, std::function<void()>> changes[]{
-        {"made larger", [&] { resize(larger); }},
-        {"made smaller",
-         [&] {
-           resize({270, 480});
-         }},
-        {"made larger again",
-         [&] {
-           resize({360, 640});
-         }},
-        {"made shorter",
-         [&] {
-           resize({360, 560});
-         }},
-        {"made wide",
-         [&] {
-           resize({600, 400});
-         }},
-        {"made narrow",
-         [&] {
-           resize({240, 600});
-         }},
-        {"given its size back", [&] { resize(back); }},
-        {"minimised and restored", [&] { minimiseAndRestore(); }},
-        {"covered and uncovered", [&] { coverAndUncover(); }},
-    };
+    test::WindowChanges window(other, xWindow,
+                               {.until = [this](const std::function<bool()>& done) { turnsUntil(done); },
+                                .minimised = [this] { return player.client().window().minimised(); },
+                                .viewable = [this] { return viewable(); },
+                                .size = [this] { return sdlSize(); }});
+    const auto changes =
+        window.round(opened, {{{270, 480}, {360, 640}, {360, 560}, {600, 400}, {240, 600}}}, {200, 300});
     for (const auto& [change, make] : changes) {
       make();
       ASSERT_FALSE(HasFatalFailure()) << where << ", " << change;

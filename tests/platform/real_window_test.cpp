@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "support/window_changes.h"
 #include "video_colours.h"
 
 namespace platform {
@@ -301,12 +302,6 @@ class RealWindowThroughChanges : public RealWindow {
     }
   }
 
-  void resize(glm::ivec2 size) {
-    XMoveResizeWindow(other, xWindow, 0, 0, unsigned(size.x), unsigned(size.y));
-    XSync(other, False);
-    framesUntil([&] { return sdlSize() == size; });
-  }
-
   /// Resized again after its last size was read, and before the frame is drawn.
   void resizeTwice(glm::ivec2 first, glm::ivec2 then) {
     XMoveResizeWindow(other, xWindow, 0, 0, unsigned(first.x), unsigned(first.y));
@@ -320,31 +315,6 @@ class RealWindowThroughChanges : public RealWindow {
     XSync(other, False);
     draw();
     framesUntil([&] { return sdlSize() == then; });
-  }
-
-  /// Without a window manager an iconify request goes nowhere; unmapping is what one would do with it.
-  void minimiseAndRestore() {
-    XUnmapWindow(other, xWindow);
-    XSync(other, False);
-    framesUntil([&] { return window->minimised(); });
-    XMapWindow(other, xWindow);
-    XSync(other, False);
-    framesUntil([&] { return !window->minimised() && viewable(); });
-  }
-
-  void coverAndUncover() {
-    XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    attributes.background_pixel = WhitePixel(other, DefaultScreen(other));
-    const ::Window cover =
-        XCreateWindow(other, DefaultRootWindow(other), 20, 30, 100, 120, 0, CopyFromParent, InputOutput,
-                      CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
-    XMapRaised(other, cover);
-    XSync(other, False);
-    framesUntil([] { return true; });
-    XDestroyWindow(other, cover);
-    XSync(other, False);
-    framesUntil([] { return true; });
   }
 
   /// The colour of the frame drawn whole at a point of the screen.
@@ -432,46 +402,17 @@ TEST_P(RealWindowThroughChanges, ShowsTheWholeFrameLetterboxedAfterEachChange) {
   const std::uint8_t* middle = &drawn.pixels[(drawn.size.y / 2) * drawn.pitch() + 4 * (drawn.size.x / 2)];
   clipDrawn = {middle[0] / 255.f, middle[1] / 255.f, middle[2] / 255.f, 1};
 
-  // Larger than it opened, which is as large as fits the desktop, yet still all on the display, so that what
-  // it shows can be read.
-  const glm::ivec2 opened = sdlSize();
-  const Screen* display = DefaultScreenOfDisplay(other);
-  const glm::ivec2 larger =
-      glm::min(opened + glm::ivec2{30, 50}, glm::ivec2{display->width, display->height});
-  ASSERT_GT(larger.y, opened.y);
-  const std::pair<std::string, std::function<void()>> changes[]{
-      {"made larger", [&] { resize(larger); }},
-      {"made smaller",
-       [&] {
-         resize({180, 320});
-       }},
-      {"made larger again",
-       [&] {
-         resize({270, 480});
-       }},
-      {"made shorter",
-       [&] {
-         resize({270, 400});
-       }},
-      {"made wide",
-       [&] {
-         resize({420, 260});
-       }},
-      {"made narrow",
-       [&] {
-         resize({150, 420});
-       }},
-      {"given its size back",
-       [&] {
-         resize({180, 320});
-       }},
-      {"resized twice within a frame",
-       [&] {
-         resizeTwice({300, 520}, {200, 340});
-       }},
-      {"minimised and restored", [&] { minimiseAndRestore(); }},
-      {"covered and uncovered", [&] { coverAndUncover(); }},
-  };
+  test::WindowChanges changer(other, xWindow,
+                              {.until = [this](const std::function<bool()>& done) { framesUntil(done); },
+                               .minimised = [this] { return window->minimised(); },
+                               .viewable = [this] { return viewable(); },
+                               .size = [this] { return sdlSize(); }});
+  auto changes =
+      changer.round(sdlSize(), {{{180, 320}, {270, 480}, {270, 400}, {420, 260}, {150, 420}}}, {100, 120});
+  // Before it is minimised.
+  changes.insert(changes.end() - 2, {"resized twice within a frame", [&] {
+                                       resizeTwice({300, 520}, {200, 340});
+                                     }});
   for (const Scene& next : scenes()) {
     scene = next;
     sceneChanged = true;
